@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrolin {
+
+// Changes to directories. Each returns a DOS error code, and never acts through a symbolic link,
+// on another mount or on an ambiguous name.
+
+[[nodiscard]] int Erase(std::string_view path);
+
+/// Fails with errAccessDenied when `to` exists. The new name is on the disk when it returns.
+[[nodiscard]] int Rename(std::string_view from, std::string_view to);
+
+/// Like Rename, but a file named `to` is replaced, in one step, unless it is read-only or held.
+[[nodiscard]] int RenameOver(std::string_view from, std::string_view to);
+
+[[nodiscard]] int MkDir(std::string_view path);
+[[nodiscard]] int RmDir(std::string_view path);
+
+/// Makes the directory its drive's current one, and that drive the current drive.
+[[nodiscard]] int ChDir(std::string_view path);
+
+int CurrentDrive();
+
+/// The current directory of the current drive: "C:\" or "C:\DOS".
+std::string GetDir();
+
+/// The same, always ending in a backslash.
+std::string GetCurDir();
+
+} // namespace tavrolin
