@@ -1,0 +1,74 @@
+#include "scanstore/format.h"
+
+#include "platform/base/code_page.h"
+#include "platform/base/text.h"
+#include "platform/dos/packed_time.h"
+#include "platform/dos/search.h"
+#include "scanstore/country.h"
+
+namespace tavrolin {
+namespace {
+
+constexpr int DigitsInGroup = 3;
+
+/// The last two digits of a value that is not negative.
+std::string TwoDigits(int value) {
+    return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+std::string JoinDate(int first, int second, int third) {
+    const char separator = CountryInfo.DateSep;
+    return TwoDigits(first) + separator + TwoDigits(second) + separator + TwoDigits(third);
+}
+
+} // namespace
+
+std::string FormatNumber(std::int64_t value, int width) {
+    std::string text = std::to_string(value);
+    const int firstDigit = value < 0 ? 1 : 0;
+    for (int at = Length(text) - DigitsInGroup; at > firstDigit; at -= DigitsInGroup) {
+        text.insert(at, 1, CountryInfo.ThousandsSep);
+    }
+    return PadLeft(text, ' ', width);
+}
+
+std::string FormatDate(const DateTime& time) {
+    switch (CountryInfo.DateOrder) {
+    case doMonthDayYear:
+        return JoinDate(time.Month, time.Day, time.Year);
+    case doDayMonthYear:
+        return JoinDate(time.Day, time.Month, time.Year);
+    case doYearMonthDay:
+        return JoinDate(time.Year, time.Month, time.Day);
+    default:
+        return {};
+    }
+}
+
+std::string FormatTime(const DateTime& time, bool seconds) {
+    const std::string text = TwoDigits(time.Hour) + CountryInfo.TimeSep + TwoDigits(time.Min);
+    return seconds ? text + CountryInfo.TimeSep + TwoDigits(time.Sec) : text;
+}
+
+std::string FormatPackedDateTime(Longint packed, Word parts) {
+    const DateTime time = UnpackTime(packed);
+    std::string text = (parts & fdDate) != 0 ? FormatDate(time) : "";
+    if ((parts & fdTime) != 0) {
+        text += (text.empty() ? "" : " ") + FormatTime(time, (parts & fdSeconds) != 0);
+    }
+    return text;
+}
+
+std::string AttrLetters(Byte attr) {
+    const auto letter = [attr](Byte bit, char shown) {
+        return (attr & bit) != 0 ? shown : Glyph(U'·');
+    };
+    return {letter(faArchive, 'A'), letter(faReadOnly, 'R'), letter(faSystem, 'S'),
+            letter(faHidden, 'H')};
+}
+
+std::string FormatSerial(Longint serial) {
+    return FormatStr("%04x-%04x", {static_cast<Word>(serial >> 16), static_cast<Word>(serial)});
+}
+
+} // namespace tavrolin
