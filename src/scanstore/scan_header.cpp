@@ -1,0 +1,98 @@
+#include "scanstore/scan_header.h"
+
+#include "platform/dos/path.h"
+#include "scanstore/checksum.h"
+
+#include <algorithm>
+
+namespace tavrolin {
+namespace {
+
+/// A length byte and room for Capacity characters.
+struct TTextField {
+    std::size_t Offset;
+    std::size_t Capacity;
+};
+
+constexpr std::size_t RootPosAt = 0;
+constexpr std::size_t VersionAt = 4;
+constexpr TTextField SignatureField{6, ScanFileSignature.size()};
+constexpr std::size_t DriveAt = 15;
+constexpr std::size_t DriveTypeAt = 16;
+constexpr std::size_t FileCountAt = 17;
+constexpr std::size_t DirCountAt = 21;
+constexpr std::size_t ScanTimeAt = 25;
+constexpr std::size_t SerialAt = 29;
+constexpr TTextField LabelField{33, MaxLabelLength};
+constexpr TTextField DescriptionField{45, MaxDescriptionLength};
+constexpr TTextField FileNameField{110, MaxFileNameLength};
+constexpr std::size_t ChecksumAt = 126;
+
+void PutText(std::span<Byte> bytes, TTextField field, std::string_view text) {
+    text = text.substr(0, field.Capacity);
+    bytes[field.Offset] = static_cast<Byte>(text.size());
+    std::ranges::copy(AsBytes(text), &bytes[field.Offset + 1]);
+}
+
+std::string_view GetText(std::span<const Byte> bytes, TTextField field) {
+    return AsText(bytes.subspan(field.Offset + 1, field.Capacity)).substr(0, bytes[field.Offset]);
+}
+
+} // namespace
+
+void TScanHeaderRec::UpdateChecksum() {
+    TScanHeaderBytes bytes = EncodeScanHeader(*this);
+    SetHeaderChecksum(bytes);
+    Checksum = GetWord(bytes, ChecksumAt);
+}
+
+TScanHeaderBytes EncodeScanHeader(const TScanHeaderRec& header) {
+    TScanHeaderBytes bytes{};
+    PutLongint(bytes, RootPosAt, header.RootPos);
+    PutWord(bytes, VersionAt, header.Version);
+    PutText(bytes, SignatureField, header.Signature);
+    bytes[DriveAt] = header.Drive;
+    bytes[DriveTypeAt] = header.DriveType;
+    PutLongint(bytes, FileCountAt, header.FileCount);
+    PutLongint(bytes, DirCountAt, header.DirCount);
+    PutLongint(bytes, ScanTimeAt, header.ScanTime);
+    PutLongint(bytes, SerialAt, header.Serial);
+    PutText(bytes, LabelField, header.Label);
+    PutText(bytes, DescriptionField, header.Description);
+    PutText(bytes, FileNameField, header.FileName);
+    PutWord(bytes, ChecksumAt, header.Checksum);
+    return bytes;
+}
+
+bool DecodeScanHeader(const TScanHeaderBytes& bytes, TScanHeaderRec& header) {
+    header.RootPos = GetLongint(bytes, RootPosAt);
+    header.Version = GetWord(bytes, VersionAt);
+    header.Signature = GetText(bytes, SignatureField);
+    header.Drive = bytes[DriveAt];
+    header.DriveType = bytes[DriveTypeAt];
+    header.FileCount = GetLongint(bytes, FileCountAt);
+    header.DirCount = GetLongint(bytes, DirCountAt);
+    header.ScanTime = GetLongint(bytes, ScanTimeAt);
+    header.Serial = GetLongint(bytes, SerialAt);
+    header.Label = GetText(bytes, LabelField);
+    header.Description = GetText(bytes, DescriptionField);
+    header.FileName = GetText(bytes, FileNameField);
+    header.Checksum = GetWord(bytes, ChecksumAt);
+
+    const auto fits = [&](TTextField field) { return bytes[field.Offset] <= field.Capacity; };
+    return header.Drive <= LastDrive && fits(SignatureField) && fits(LabelField) &&
+           fits(DescriptionField) && fits(FileNameField);
+}
+
+TScanHeaderRec ReadScanHeader(TStream& stream, TChecksumTest test) {
+    TScanHeaderBytes bytes;
+    stream.Read(bytes);
+    TScanHeaderRec header;
+    if (!DecodeScanHeader(bytes, header) ||
+        (test == TChecksumTest::Verify && !CheckHeaderChecksum(bytes))) {
+        stream.MarkCorrupt();
+    }
+    return header;
+}
+
+} // namespace tavrolin
