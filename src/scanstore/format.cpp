@@ -3,13 +3,16 @@
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
 #include "platform/dos/packed_time.h"
+#include "platform/dos/path.h"
 #include "platform/dos/search.h"
 #include "scanstore/country.h"
+#include "scanstore/drives.h"
 
 namespace tavrolin {
 namespace {
 
 constexpr int DigitsInGroup = 3;
+constexpr int DriveTypeWidth = 12;
 
 /// The last two digits of a value that is not negative.
 std::string TwoDigits(int value) {
@@ -69,6 +72,14 @@ std::string AttrLetters(Byte attr) {
 
 std::string FormatSerial(Longint serial) {
     return FormatStr("%04x-%04x", {static_cast<Word>(serial >> 16), static_cast<Word>(serial)});
+}
+
+std::string CatalogueEntryText(const TScanHeaderRec& header) {
+    const DateTime time = UnpackTime(header.ScanTime);
+    const std::string type = '[' + DriveTypeName(header.DriveType) + ']';
+    return FormatStr("%c:%s %s %s %s %s",
+                     {DriveLetter(header.Drive), PadRight(type, ' ', DriveTypeWidth), header.Label,
+                      FormatDate(time), FormatTime(time, false), header.Description});
 }
 
 } // namespace tavrolin

@@ -2,6 +2,7 @@
 
 #include "platform/base/bytes.h"
 #include "platform/base/clock.h"
+#include "scanstore/scan_header.h"
 
 #include <cstdint>
 #include <string>
@@ -33,5 +34,8 @@ std::string AttrLetters(Byte attr);
 
 /// A volume serial number: "1A2B-3C4D".
 std::string FormatSerial(Longint serial);
+
+/// A scan in one line: drive, type, label, date, time and description.
+std::string CatalogueEntryText(const TScanHeaderRec& header);
 
 } // namespace tavrolin

@@ -2,17 +2,10 @@
 
 #include "platform/dos/path.h"
 #include "scanstore/checksum.h"
-
-#include <algorithm>
+#include "scanstore/text_field.h"
 
 namespace tavrolin {
 namespace {
-
-/// A length byte and room for Capacity characters.
-struct TTextField {
-    std::size_t Offset;
-    std::size_t Capacity;
-};
 
 constexpr std::size_t RootPosAt = 0;
 constexpr std::size_t VersionAt = 4;
@@ -27,16 +20,6 @@ constexpr TTextField LabelField{33, MaxLabelLength};
 constexpr TTextField DescriptionField{45, MaxDescriptionLength};
 constexpr TTextField FileNameField{110, MaxFileNameLength};
 constexpr std::size_t ChecksumAt = 126;
-
-void PutText(std::span<Byte> bytes, TTextField field, std::string_view text) {
-    text = text.substr(0, field.Capacity);
-    bytes[field.Offset] = static_cast<Byte>(text.size());
-    std::ranges::copy(AsBytes(text), &bytes[field.Offset + 1]);
-}
-
-std::string_view GetText(std::span<const Byte> bytes, TTextField field) {
-    return AsText(bytes.subspan(field.Offset + 1, field.Capacity)).substr(0, bytes[field.Offset]);
-}
 
 } // namespace
 
@@ -79,7 +62,7 @@ bool DecodeScanHeader(const TScanHeaderBytes& bytes, TScanHeaderRec& header) {
     header.FileName = GetText(bytes, FileNameField);
     header.Checksum = GetWord(bytes, ChecksumAt);
 
-    const auto fits = [&](TTextField field) { return bytes[field.Offset] <= field.Capacity; };
+    const auto fits = [&](TTextField field) { return TextFits(bytes, field); };
     return header.Drive <= LastDrive && fits(SignatureField) && fits(LabelField) &&
            fits(DescriptionField) && fits(FileNameField);
 }
