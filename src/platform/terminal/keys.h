@@ -39,6 +39,7 @@ inline constexpr KeyCode kbF8 = 0x4200;
 inline constexpr KeyCode kbF10 = 0x4400;
 inline constexpr KeyCode kbShiftF1 = 0x5400;
 inline constexpr KeyCode kbShiftF6 = 0x5900;
+inline constexpr KeyCode kbCtrlF1 = 0x5E00;
 inline constexpr KeyCode kbCtrlF5 = 0x6200;
 inline constexpr KeyCode kbAltF1 = 0x6800;
 inline constexpr KeyCode kbAltF3 = 0x6A00;
@@ -59,6 +60,15 @@ constexpr char CharCode(KeyCode key) {
 /// Ctrl with an upper-case letter.
 constexpr KeyCode CtrlKey(char letter) {
     return static_cast<KeyCode>(letter - '@');
+}
+
+/// F1 to F10 under the modifiers of a shift state, of which Alt counts first and Shift last.
+constexpr KeyCode FunctionKey(int number, Byte shiftState = 0) {
+    const KeyCode first = (shiftState & kbAltShift) != 0    ? kbAltF1
+                          : (shiftState & kbCtrlShift) != 0 ? kbCtrlF1
+                          : (shiftState & kbShift) != 0     ? kbShiftF1
+                                                            : kbF1;
+    return MakeWord(static_cast<Byte>(HighByte(first) + number - 1), 0);
 }
 
 /// Alt with a letter of either case or a digit; kbNoKey for anything else.

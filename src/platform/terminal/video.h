@@ -42,6 +42,11 @@ inline Word ScreenMode = smCO80;
 /// the mode or when a Resize input is delivered.
 inline TScreenImage ScreenBuffer;
 
+/// True for the modes of 132 columns: every mode number but 0 to 3 and 7.
+constexpr bool IsWideMode(Word mode) {
+    return LowByte(mode) > smCO80 && LowByte(mode) != smMono;
+}
+
 /// Takes the screen, in the start-up mode the first time and in ScreenMode afterwards.
 void InitVideo();
 
@@ -49,6 +54,7 @@ void InitVideo();
 void DoneVideo();
 
 /// Asks the terminal for the columns and rows of a mode and font, and makes it the ScreenMode.
+/// The screen must be drawn afresh. A terminal that obeys does so later, with a Resize input.
 void SetVideoMode(Word mode);
 
 /// Sends the terminal the cells of ScreenBuffer that it does not show yet, as one frame.

@@ -1,0 +1,45 @@
+#include "platform/terminal/plain_terminal.h"
+
+#include "platform/base/code_page.h"
+#include "platform/base/scope.h"
+#include "platform/terminal/console.h"
+#include "platform/terminal/screen_writer.h"
+
+namespace tavrolin {
+
+bool HasTerminal() {
+    return Console().IsTerminal();
+}
+
+void PrintStr(std::string_view text) {
+    std::string utf8;
+    for (const char byte : text) {
+        if (byte == '\r' || byte == '\n') {
+            utf8 += byte;
+        } else {
+            AppendGlyph(utf8, byte);
+        }
+    }
+    Console().Write(utf8);
+}
+
+void ClearTerminal() {
+    Console().Write("\x1B[H\x1B[2J");
+}
+
+void MoveTerminalCursor(TPoint to) {
+    Console().Write(CursorMotion(to));
+}
+
+void WaitForKey() {
+    TConsole& console = Console();
+    console.SetRaw(true);
+    const TScopeExit restore([&console] { console.SetRaw(false); });
+    console.DiscardInput();
+    TArrival arrival;
+    while (arrival.Bytes.empty() && !arrival.Gone) {
+        arrival = console.Wait(TInstant::max());
+    }
+}
+
+} // namespace tavrolin
