@@ -8,12 +8,14 @@ namespace tavrolin {
 // Changes to directories. Each returns a DOS error code, and never acts through a symbolic link,
 // on another mount or on an ambiguous name.
 
+/// Refuses a file that is read-only or that somebody holds open.
 [[nodiscard]] int Erase(std::string_view path);
 
 /// Fails with errAccessDenied when `to` exists. The new name is on the disk when it returns.
 [[nodiscard]] int Rename(std::string_view from, std::string_view to);
 
 /// Like Rename, but a file named `to` is replaced, in one step, unless it is read-only or held.
+/// Should only the last step fail, getting the new name onto the disk, the file stays replaced.
 [[nodiscard]] int RenameOver(std::string_view from, std::string_view to);
 
 [[nodiscard]] int MkDir(std::string_view path);

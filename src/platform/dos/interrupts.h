@@ -10,11 +10,13 @@ inline constexpr Byte intPrinter = 0x17;
 inline constexpr Byte intDos = 0x21;
 inline constexpr Byte intMultiplex = 0x2F;
 
+inline constexpr Word CarryFlag = 0x0001;
+
 struct Registers {
     Word AX = 0, BX = 0, CX = 0, DX = 0, BP = 0, SI = 0, DI = 0, DS = 0, ES = 0, Flags = 0;
 
     /// Set by a call that failed; AX then holds the DOS error.
-    bool Carry() const { return (Flags & 1) != 0; }
+    bool Carry() const { return (Flags & CarryFlag) != 0; }
 };
 
 /// The memory that a call's register pairs point at.

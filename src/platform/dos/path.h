@@ -29,6 +29,9 @@ TSplitPath FSplit(std::string_view path);
 /// A trailing backslash is kept. The drive is not touched.
 std::string FExpand(std::string_view path);
 
+/// Like FExpand, but the names keep the case they were given in.
+std::string FullPath(std::string_view path);
+
 /// True when the text holds "*" or "?".
 bool IsWild(std::string_view path);
 

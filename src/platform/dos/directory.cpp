@@ -1,0 +1,179 @@
+#include "platform/dos/directory.h"
+
+#include "platform/dos/host/drives.h"
+#include "platform/dos/host/failure.h"
+#include "platform/dos/host/resolver.h"
+#include "platform/dos/host/search_state.h"
+#include "platform/dos/path.h"
+
+#include <cerrno>
+
+#include <sys/file.h>
+
+namespace tavrolin {
+namespace {
+
+template <typename Attempt>
+int Change(std::string_view path, Attempt attempt) {
+    ForgetFinishedSearch();
+    return WithRetries(DriveOf(path), TAccess::Write, attempt);
+}
+
+std::string WithoutFinalBackslash(std::string path) {
+    if (path.ends_with('\\')) {
+        path.pop_back();
+    }
+    return path;
+}
+
+/// Resolves a path whose entry is about to be taken away.
+int ResolveVictim(std::string_view path, TPlace& place) {
+    if (const int error = ResolvePlace(path, place)) {
+        return error;
+    }
+    if (!place.Status) {
+        return errFileNotFound;
+    }
+    return place.Ambiguous || place.IsMountPoint() ? errAccessDenied : errNone;
+}
+
+/// Checks that a file may be destroyed, and keeps others from opening it while `lock` lives.
+int Claim(const TPlace& place, TDescriptor& lock) {
+    if (place.Status->IsDirectory() || place.Status->IsReadOnly() || place.IsMountPoint()) {
+        return errAccessDenied;
+    }
+    if (!place.IsPlainFile()) {
+        return errNone;
+    }
+    const int error = HostOpen(place.Directory.Get(), place.HostName.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK, lock);
+    if (error != 0) {
+        return error == EACCES ? errNone : DosErrorOf(error);
+    }
+    // Some shares grant an exclusive lock only to a writer; they still show a writer's lock.
+    const int refusal = HostLock(lock.Get(), LOCK_EX | LOCK_NB);
+    return DosErrorOf(refusal == EBADF ? HostLock(lock.Get(), LOCK_SH | LOCK_NB) : refusal);
+}
+
+int Move(const TPlace& from, const TPlace& to, bool replace) {
+    return HostRename(from.Directory.Get(), from.HostName.c_str(), to.Directory.Get(),
+                      to.HostName.c_str(), replace);
+}
+
+int RenameEntry(std::string_view from, std::string_view to, bool replace) {
+    TPlace source;
+    TPlace target;
+    const int error = Change(from, [&] {
+        if (DriveOf(from) != DriveOf(to)) {
+            return errNotSameDevice;
+        }
+        if (const int failure = ResolveVictim(from, source)) {
+            return failure;
+        }
+        if (const int failure = ResolvePlace(to, target)) {
+            return failure;
+        }
+        if (target.Ambiguous || target.Directory.IsSealed() || (target.Status && !replace)) {
+            return errAccessDenied;
+        }
+        TDescriptor lock;
+        if (target.Status) {
+            if (const int failure = target.IsPlainFile() ? Claim(target, lock) : errAccessDenied) {
+                return failure;
+            }
+        }
+        return DosErrorOf(Move(source, target, replace));
+    });
+    if (error != errNone) {
+        return error;
+    }
+    const int unsynced = FinalWriteError(DriveOf(to), HostSync(target.Directory.Get()));
+    if (unsynced != errNone && !target.Status) {
+        Move(target, source, false);
+    }
+    return unsynced;
+}
+
+} // namespace
+
+int Erase(std::string_view path) {
+    return Change(path, [&] {
+        TPlace place;
+        TDescriptor lock;
+        if (const int error = ResolveVictim(path, place)) {
+            return error;
+        }
+        if (const int error = place.Cut ? errFileNotFound : Claim(place, lock)) {
+            return error;
+        }
+        return DosErrorOf(HostRemove(place.Directory.Get(), place.HostName.c_str(), false));
+    });
+}
+
+int Rename(std::string_view from, std::string_view to) {
+    return RenameEntry(from, to, false);
+}
+
+int RenameOver(std::string_view from, std::string_view to) {
+    return RenameEntry(from, to, true);
+}
+
+int MkDir(std::string_view path) {
+    return Change(path, [&] {
+        TPlace place;
+        if (const int error = ResolvePlace(FullPath(path) + "\\.", place)) {
+            return error;
+        }
+        if (place.Status || place.Directory.IsSealed()) {
+            return errAccessDenied;
+        }
+        return DosErrorOf(HostMakeDirectory(place.Directory.Get(), place.HostName.c_str()));
+    });
+}
+
+int RmDir(std::string_view path) {
+    return Change(path, [&] {
+        const std::string full = WithoutFinalBackslash(FExpand(path));
+        TPlace place;
+        if (const int error = ResolveVictim(full + "\\.", place)) {
+            return error == errFileNotFound ? errPathNotFound : error;
+        }
+        if (place.Cut || !place.Status->IsDirectory()) {
+            return errPathNotFound;
+        }
+        if (full.substr(2) == DirectoryOn(DriveOf(full))) {
+            return errCurrentDirectory;
+        }
+        return DosErrorOf(HostRemove(place.Directory.Get(), place.HostName.c_str(), true));
+    });
+}
+
+int ChDir(std::string_view path) {
+    const int drive = DriveOf(path);
+    return WithRetries(drive, TAccess::Read, [&] {
+        if (FindDrive(drive) == nullptr) {
+            return errInvalidDrive;
+        }
+        THostDirectory directory;
+        const int error = ResolveDirectory(path, directory);
+        if (error == errNone) {
+            SetDirectoryOn(drive, WithoutFinalBackslash(FExpand(path)).substr(2));
+            SelectedDrive = drive;
+        }
+        return error;
+    });
+}
+
+int CurrentDrive() {
+    return SelectedDrive;
+}
+
+std::string GetDir() {
+    return FExpand(".");
+}
+
+std::string GetCurDir() {
+    return FExpand("");
+}
+
+} // namespace tavrolin

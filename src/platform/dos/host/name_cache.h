@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/dos/host/calls.h"
+#include "platform/dos/host/name_index.h"
+
+namespace tavrolin {
+
+/// Finds a DOS name in a directory that has just been opened and has the given status. Returns 0
+/// or an errno. The answer is that of reading the directory now, though it is seldom read: names,
+/// and only names, are remembered for as long as the host vouches for them.
+int LookUpName(int directory, const THostStatus& status, const TDosName& name, TNameMatch& match);
+
+void ForgetNames();
+
+} // namespace tavrolin

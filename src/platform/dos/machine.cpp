@@ -1,0 +1,83 @@
+#include "platform/dos/machine.h"
+
+#include "platform/dos/errors.h"
+#include "platform/dos/host/drives.h"
+#include "platform/dos/host/file_time.h"
+#include "platform/dos/host/name_cache.h"
+#include "platform/dos/host/search_state.h"
+#include "platform/dos/path.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace tavrolin {
+namespace {
+
+TDosName ProgramName;
+
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr ? user->pw_dir : "";
+}
+
+/// The file appears whole or not at all, and never in place of another.
+void WriteNewFile(const std::string& path, std::string_view text) {
+    const std::string draft = path + "." + std::to_string(getpid());
+    TDescriptor file;
+    if (HostOpen(AT_FDCWD, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL, file) != 0) {
+        return;
+    }
+    if (HostWriteAll(file.Get(), 0, AsBytes(text)) != 0 || HostSync(file.Get()) != 0 ||
+        HostRename(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), false) != 0) {
+        HostRemove(AT_FDCWD, draft.c_str(), false);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> StartMachine() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "cannot find the program's folder: " + error.message();
+    }
+    return StartMachine({program.parent_path(), program.filename(), HomeDirectory()});
+}
+
+std::optional<std::string> StartMachine(const TMachineSetup& setup) {
+    const std::string path = setup.DevicesFile();
+    std::string text;
+    if (const int error = HostReadFile(path, text); error == ENOENT) {
+        text = FirstDevicesText(setup.Home);
+        WriteNewFile(path, text);
+    } else if (error != 0) {
+        return path + ": " + std::strerror(error);
+    }
+    TDevices devices;
+    if (const auto error = ParseDevices(text, devices)) {
+        return path + ":" + std::to_string(error->Line) + ": " + error->Reason;
+    }
+
+    ForgetFinishedSearch();
+    ForgetNames();
+    ReloadTimeZone();
+    SetUpDrives(devices, setup);
+    ProgramName = DosNameOf(setup.ProgramName);
+    DosError = InOutRes = errNone;
+    FailedDrive = 0;
+    return std::nullopt;
+}
+
+std::string ProgramPath() {
+    return DriveLetter(ProgramDrive) + (":\\" + std::string(ProgramName.Text()));
+}
+
+} // namespace tavrolin
