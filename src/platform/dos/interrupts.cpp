@@ -5,8 +5,10 @@
 #include "platform/dos/host/country.h"
 #include "platform/dos/host/drives.h"
 #include "platform/dos/host/failure.h"
+#include "platform/dos/host/printer_port.h"
 #include "platform/dos/host/volume.h"
 #include "platform/dos/path.h"
+#include "platform/dos/printer.h"
 
 #include <algorithm>
 
@@ -183,8 +185,23 @@ int ServeMultiplex(Registers& registers) {
     return errNone;
 }
 
+int ServePrinter(Registers& registers) {
+    const Byte function = HighByte(registers.AX);
+    if (function != PrintCharacter && function != GetPrinterStatus) {
+        return errInvalidFunction;
+    }
+    TPrinterPort& port = PrinterPort(registers.DX);
+    if (function == PrintCharacter) {
+        port.Print(static_cast<char>(LowByte(registers.AX)));
+    }
+    registers.AX = MakeWord(port.Status(), LowByte(registers.AX));
+    return errNone;
+}
+
 int Serve(Byte number, Registers& registers, const TCallBuffers& buffers) {
     switch (number) {
+    case intPrinter:
+        return ServePrinter(registers);
     case intDos:
         return ServeDos(registers, buffers);
     case intMultiplex:

@@ -4,6 +4,7 @@
 #include "platform/dos/host/drives.h"
 #include "platform/dos/host/file_time.h"
 #include "platform/dos/host/name_cache.h"
+#include "platform/dos/host/printer_port.h"
 #include "platform/dos/host/search_state.h"
 #include "platform/dos/path.h"
 
@@ -70,6 +71,7 @@ std::optional<std::string> StartMachine(const TMachineSetup& setup) {
     ForgetNames();
     ReloadTimeZone();
     SetUpDrives(devices, setup);
+    SetUpPorts(devices);
     ProgramName = DosNameOf(setup.ProgramName);
     DosError = InOutRes = errNone;
     FailedDrive = 0;

@@ -1,0 +1,80 @@
+#include "support/tree.h"
+
+#include "platform/dos/machine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include <unistd.h>
+
+namespace tavrolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t Branching = 8;
+
+std::string NameOf(std::size_t number, bool isLong, const char* extension) {
+    // Scrambled, so that the order of names is not the order of creation.
+    const std::string digits = std::to_string(number * 7919 % 9'999'991);
+    return (isLong ? "holiday photo " : "f") + digits + extension;
+}
+
+void Generate(const fs::path& root, std::size_t files, std::size_t directories) {
+    std::vector<fs::path> folders = {root};
+    for (std::size_t i = 0; i < directories; ++i) {
+        folders.push_back(folders[i / Branching] / NameOf(i, i % 2 == 0, ""));
+    }
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        fs::create_directory(folders[i]);
+        for (; made < files * (i + 1) / folders.size(); ++made) {
+            const fs::path file = folders[i] / NameOf(made, made % 2 == 0, ".jpg");
+            if (!std::ofstream(file)) {
+                throw fs::filesystem_error("cannot create", file, {errno, std::generic_category()});
+            }
+        }
+    }
+}
+
+} // namespace
+
+fs::path BenchDirectory() {
+    const char* given = std::getenv("TAVROLIN_BENCH_DIR");
+    const fs::path directory =
+        given != nullptr
+            ? fs::absolute(given)
+            : fs::temp_directory_path() / ("tavrolin-bench-" + std::to_string(getuid()));
+    fs::create_directories(directory);
+    return directory;
+}
+
+fs::path GeneratedTree(int entries, int directories) {
+    const fs::path tree =
+        BenchDirectory() / ("tree-" + std::to_string(entries) + "-" + std::to_string(directories));
+    if (!fs::exists(tree)) {
+        // Only a finished tree gets the name; another run may get there first.
+        const fs::path draft = tree.string() + "." + std::to_string(getpid());
+        Generate(draft, static_cast<std::size_t>(entries - directories),
+                 static_cast<std::size_t>(directories));
+        std::error_code beaten;
+        fs::rename(draft, tree, beaten);
+        fs::remove_all(draft);
+    }
+    return tree;
+}
+
+fs::path StartBenchMachine(const fs::path& drive) {
+    const fs::path folder = BenchDirectory() / (program_invocation_short_name + std::string(".z"));
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    std::ofstream(folder / "devices.conf") << "discover = no\nC = " << drive.string() << '\n';
+    if (const auto error = StartMachine({folder})) {
+        throw std::runtime_error(*error);
+    }
+    return folder;
+}
+
+} // namespace tavrolin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tavrolin {
+
+/// Where benchmarks keep their files: TAVROLIN_BENCH_DIR, else a folder of the temporary directory.
+std::filesystem::path BenchDirectory();
+
+/// A tree of `entries` entries, of which `directories` are directories, eight to a parent, and the
+/// rest empty files spread evenly. Half of all names are long. It is made once and then reused by
+/// every run, so it must not be changed.
+std::filesystem::path GeneratedTree(int entries, int directories);
+
+/// Starts a machine with `drive` as C: and an empty program folder, whose host path it returns.
+std::filesystem::path StartBenchMachine(const std::filesystem::path& drive);
+
+} // namespace tavrolin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace tavrolin {
+
+/// Runs the command interpreter (COMSPEC, else SHELL, else /bin/sh) in the current DOS directory
+/// and waits for it. `commandLine` is empty for a shell, or "/C" and a command. The terminal must
+/// have been given back first. The interpreter inherits no file or lock, and Ctrl+C ends only it.
+/// Returns a DOS error when it could not be started; how the command fared is not reported.
+[[nodiscard]] int RunInterpreter(std::string_view commandLine);
+
+} // namespace tavrolin

@@ -1,0 +1,11 @@
+#include "platform/dos/printer.h"
+
+#include "platform/dos/host/printer_port.h"
+
+namespace tavrolin {
+
+int EndPrintJob(int port) {
+    return PrinterPort(port - 1).EndJob();
+}
+
+} // namespace tavrolin
