@@ -79,7 +79,8 @@ int GetMediaId(int drive, std::span<Byte> block) {
     }
     PutWord(block, 0, 0);
     PutLongint(block, SerialAt, static_cast<Longint>(VolumeSerial(drive, root)));
-    PutText(block, LabelAt, PadRight(VolumeLabel(drive, root, IsEmpty(root)), ' ', LabelLength));
+    PutText(block, LabelAt,
+            PadRight(VolumeLabel(drive, root, HasNoEntries(root)), ' ', LabelLength));
     PutText(block, FileSystemAt, PadRight(FileSystemName(root), ' ', FileSystemLength));
     return errNone;
 }

@@ -85,7 +85,7 @@ int FindOne(std::string_view path, Byte attributes, TDosEntry& entry) {
         // Whether the root is empty matters only for a label of this very name.
         auto label = LabelEntry(DriveOf(full), place.Directory, false);
         if (label && label->Name == place.Name) {
-            label = LabelEntry(DriveOf(full), place.Directory, IsEmpty(place.Directory));
+            label = LabelEntry(DriveOf(full), place.Directory, HasNoEntries(place.Directory));
             entry = label.value_or(entry);
             return label ? errNone : errNoMoreFiles;
         }

@@ -127,7 +127,7 @@ std::string FileSystemName(const THostDirectory& root) {
     return mount != nullptr ? UpperCase(FromUtf8(mount->FileSystem)) : "";
 }
 
-bool IsEmpty(const THostDirectory& directory) {
+bool HasNoEntries(const THostDirectory& directory) {
     TDescriptor fromStart;
     bool empty = true;
     if (HostOpen(directory.Get(), ".", O_RDONLY | O_DIRECTORY, fromStart) == 0) {

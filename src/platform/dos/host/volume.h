@@ -23,6 +23,6 @@ std::uint32_t VolumeSerial(int drive, const THostDirectory& root);
 /// The host's name for the kind of file system, in upper case.
 std::string FileSystemName(const THostDirectory& root);
 
-bool IsEmpty(const THostDirectory& directory);
+bool HasNoEntries(const THostDirectory& directory);
 
 } // namespace tavrolin
