@@ -39,6 +39,15 @@ inline constexpr Word hcOkButton = 100;
 inline constexpr Word hcCancelButton = 101;
 inline constexpr Word hcYesButton = 102;
 inline constexpr Word hcNoButton = 103;
+inline constexpr Word hcFileNameInput = 110;
+inline constexpr Word hcFileList = 111;
+inline constexpr Word hcOpenButton = 112;
+inline constexpr Word hcColorGroups = 130;
+inline constexpr Word hcColorItems = 131;
+inline constexpr Word hcColorForeground = 132;
+inline constexpr Word hcColorBackground = 133;
+inline constexpr Word hcColorMono = 134;
+inline constexpr Word hcFileDialog = 0xFF80;
 inline constexpr Word hcMessageBox = 0xFF90;
 inline constexpr Word hcInputBox = 0xFF91;
 
