@@ -2,6 +2,7 @@
 
 #include "platform/dos/host/drives.h"
 #include "platform/dos/host/failure.h"
+#include "platform/dos/host/open_files.h"
 #include "platform/dos/host/resolver.h"
 #include "platform/dos/host/search_state.h"
 #include "platform/dos/path.h"
@@ -37,13 +38,10 @@ int ResolveVictim(std::string_view path, TPlace& place) {
     return place.Ambiguous || place.IsMountPoint() ? errAccessDenied : errNone;
 }
 
-/// Checks that a file may be destroyed, and keeps others from opening it while `lock` lives.
+/// Checks that a file may be replaced, and keeps others from opening it while `lock` lives.
 int Claim(const TPlace& place, TDescriptor& lock) {
-    if (place.Status->IsDirectory() || place.Status->IsReadOnly() || place.IsMountPoint()) {
+    if (!place.IsPlainFile() || place.Status->IsReadOnly()) {
         return errAccessDenied;
-    }
-    if (!place.IsPlainFile()) {
-        return errNone;
     }
     const int error = HostOpen(place.Directory.Get(), place.HostName.c_str(),
                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK, lock);
@@ -77,10 +75,8 @@ int RenameEntry(std::string_view from, std::string_view to, bool replace) {
             return errAccessDenied;
         }
         TDescriptor lock;
-        if (target.Status) {
-            if (const int failure = target.IsPlainFile() ? Claim(target, lock) : errAccessDenied) {
-                return failure;
-            }
+        if (const int failure = target.Status ? Claim(target, lock) : errNone) {
+            return failure;
         }
         return DosErrorOf(Move(source, target, replace));
     });
@@ -99,12 +95,15 @@ int RenameEntry(std::string_view from, std::string_view to, bool replace) {
 int Erase(std::string_view path) {
     return Change(path, [&] {
         TPlace place;
-        TDescriptor lock;
         if (const int error = ResolveVictim(path, place)) {
             return error;
         }
-        if (const int error = place.Cut ? errFileNotFound : Claim(place, lock)) {
-            return error;
+        if (place.Cut) {
+            return errFileNotFound;
+        }
+        const THostStatus& status = *place.Status;
+        if (status.IsDirectory() || status.IsReadOnly() || IsBeingWritten(status.Id)) {
+            return errAccessDenied;
         }
         return DosErrorOf(HostRemove(place.Directory.Get(), place.HostName.c_str(), false));
     });

@@ -8,7 +8,7 @@ namespace tavrolin {
 // Changes to directories. Each returns a DOS error code, and never acts through a symbolic link,
 // on another mount or on an ambiguous name.
 
-/// Refuses a file that is read-only or that somebody holds open.
+/// Refuses a file that is read-only or that this program has open for writing.
 [[nodiscard]] int Erase(std::string_view path);
 
 /// Fails with errAccessDenied when `to` exists. The new name is on the disk when it returns.

@@ -1,6 +1,7 @@
 #include "platform/dos/file.h"
 
 #include "platform/dos/host/failure.h"
+#include "platform/dos/host/open_files.h"
 #include "platform/dos/host/resolver.h"
 #include "platform/dos/host/search_state.h"
 
@@ -45,7 +46,16 @@ int OpenAndLock(std::string_view path, TOpenMode mode, TDescriptor& file) {
     if (error == 0 && mode == TOpenMode::Create && place.Status) {
         error = HostTruncate(file.Get(), 0);
     }
+    if (error == 0 && writing) {
+        FilesBeingWritten()[file.Get()] = status.Id;
+    }
     return DosErrorOf(error);
+}
+
+/// Takes a file's descriptor from it, to be closed.
+TDescriptor Surrender(int& descriptor) {
+    FilesBeingWritten().erase(descriptor);
+    return TDescriptor(std::exchange(descriptor, -1));
 }
 
 } // namespace
@@ -54,13 +64,15 @@ TFile::TFile(TFile&& other) noexcept
     : Descriptor(std::exchange(other.Descriptor, -1)), Drive(other.Drive) {}
 
 TFile& TFile::operator=(TFile&& other) noexcept {
-    const TDescriptor old(std::exchange(Descriptor, std::exchange(other.Descriptor, -1)));
+    const int taken = std::exchange(other.Descriptor, -1);
+    Surrender(Descriptor);
+    Descriptor = taken;
     Drive = other.Drive;
     return *this;
 }
 
 TFile::~TFile() {
-    const TDescriptor closing(Descriptor);
+    Surrender(Descriptor);
 }
 
 int TFile::Open(std::string_view path, TOpenMode mode) {
@@ -79,7 +91,7 @@ int TFile::Close() {
     if (!IsOpen()) {
         return errNone;
     }
-    return FinalWriteError(Drive, HostClose(TDescriptor(std::exchange(Descriptor, -1))));
+    return FinalWriteError(Drive, HostClose(Surrender(Descriptor)));
 }
 
 int TFile::Read(std::int64_t position, std::span<Byte> buffer, std::size_t& count) {

@@ -73,9 +73,9 @@ TEST_F(Files, ManyMayReadOrOneMayWrite) {
             waitpid(child, &status, 0);
             EXPECT_EQ(WEXITSTATUS(status), expected) << "in another process";
         }
-        EXPECT_EQ(Erase("SHARED"), errAccessDenied);
         EXPECT_EQ(RenameOver("OTHER", "SHARED"), errAccessDenied);
         EXPECT_EQ(Box.Read("C/shared"), "data");
+        EXPECT_EQ(Erase("SHARED"), first == stOpenRead ? errNone : errAccessDenied);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 
+#include <pthread.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -41,7 +42,6 @@ struct TKnownDirectory {
 class TNameCache {
 public:
     int LookUp(int directory, const THostStatus& status, const TDosName& name, TNameMatch& match) {
-        TakeReports();
         if (!Directories.contains(status.Id) && IsFull()) {
             Clear();
         }
@@ -57,9 +57,32 @@ public:
         return 0;
     }
 
+    void TakeReports() {
+        alignas(inotify_event) std::array<char, 4096> buffer;
+        constexpr ssize_t largestReport = sizeof(inotify_event) + NAME_MAX + 1;
+        for (bool more = Reports.IsOpen(); more;) {
+            const ssize_t size = read(Reports.Get(), buffer.data(), buffer.size());
+            if (size < 0 && errno != EAGAIN) {
+                Clear();
+            }
+            for (const char* next = buffer.data(); next - buffer.data() < size;) {
+                const auto* report = reinterpret_cast<const inotify_event*>(next);
+                Apply(*report, next + sizeof(inotify_event));
+                next += sizeof(inotify_event) + report->len;
+            }
+            more = size + largestReport > std::ssize(buffer);
+        }
+    }
+
+    /// Lets go without touching the watches, which a forked child shares with its parent.
+    void Disown() {
+        Directories.clear();
+        Reports = {};
+    }
+
     void Clear() {
         for (const auto& [id, known] : Directories) {
-            if (known.Watch >= 0 && Process == getpid()) {
+            if (known.Watch >= 0) {
                 inotify_rm_watch(Reports.Get(), known.Watch);
             }
         }
@@ -99,29 +122,6 @@ private:
         return inotify_add_watch(Reports.Get(), path.c_str(), NameCame | NameWent | IN_ONLYDIR);
     }
 
-    void TakeReports() {
-        if (const pid_t process = getpid(); process != Process) {
-            // A forked child must not use up its parent's reports.
-            Directories.clear();
-            Reports = {};
-            Process = process;
-        }
-        alignas(inotify_event) std::array<char, 4096> buffer;
-        constexpr ssize_t largestReport = sizeof(inotify_event) + NAME_MAX + 1;
-        for (bool more = Reports.IsOpen(); more;) {
-            const ssize_t size = read(Reports.Get(), buffer.data(), buffer.size());
-            if (size < 0 && errno != EAGAIN) {
-                Clear();
-            }
-            for (const char* next = buffer.data(); next - buffer.data() < size;) {
-                const auto* report = reinterpret_cast<const inotify_event*>(next);
-                Apply(*report, next + sizeof(inotify_event));
-                next += sizeof(inotify_event) + report->len;
-            }
-            more = size + largestReport > std::ssize(buffer);
-        }
-    }
-
     void Apply(const inotify_event& report, const char* name) {
         if ((report.mask & IN_Q_OVERFLOW) != 0) {
             Clear();
@@ -145,12 +145,16 @@ private:
 
     std::map<TFileId, TKnownDirectory> Directories;
     TDescriptor Reports;
-    pid_t Process = 0;
 };
 
 TNameCache Cache;
+[[maybe_unused]] const int AtFork = pthread_atfork(nullptr, nullptr, [] { Cache.Disown(); });
 
 } // namespace
+
+void CatchUpOnNames() {
+    Cache.TakeReports();
+}
 
 int LookUpName(int directory, const THostStatus& status, const TDosName& name, TNameMatch& match) {
     return Cache.LookUp(directory, status, name, match);

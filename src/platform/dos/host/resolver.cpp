@@ -19,7 +19,7 @@ bool IsRefusal(int hostError) {
     return hostError == EACCES || hostError == EPERM;
 }
 
-/// Fills in the place's names and status.
+/// Fills in the place's names. errFileNotFound when no entry has the name.
 int FindName(std::string_view given, TPlace& place) {
     const auto spelling = CutToDosName(given);
     if (!spelling) {
@@ -35,37 +35,30 @@ int FindName(std::string_view given, TPlace& place) {
     place.Name = name.Text();
     place.Cut |= *spelling != given;
     place.Ambiguous |= match.Ambiguous;
-    place.Status.reset();
     if (match.HostName.empty()) {
         place.HostName = ToUtf8(*spelling);
-        return errNone;
+        return errFileNotFound;
     }
     place.HostName = std::move(match.HostName);
-    THostStatus status;
-    const int error = StatEntry(directory, place.HostName.c_str(), status);
-    if (error == 0) {
-        place.Status = status;
-    }
-    return error == ENOENT ? errNone : DosErrorOf(error);
+    return errNone;
 }
 
 int Descend(std::string_view given, TPlace& place) {
     if (const int error = FindName(given, place)) {
-        return error;
+        return error == errFileNotFound ? errPathNotFound : error;
     }
-    if (!place.Status || !place.Status->IsDirectory()) {
-        return errPathNotFound;
+    THostDirectory child;
+    int error = OpenSubdirectory(place.Directory, place.HostName.c_str(), child);
+    if (error == errDriveNotReady && IsMountedOn(place.Directory.Get(), place.HostName)) {
+        error = errNone;
     }
-    THostDirectory child{.Status = *place.Status};
-    const int error = place.IsMountPoint()
-                          ? errNone
-                          : OpenSubdirectory(place.Directory, place.HostName.c_str(), child);
     place.Directory = std::move(child);
     return error;
 }
 
 /// Opens the directory that a full path without a final name leads to.
 int Follow(std::string_view full, TPlace& place) {
+    CatchUpOnNames();
     int error = OpenRoot(DriveNumber(full.front()), place.Directory);
     for (full.remove_prefix(RootLength); error == errNone && !full.empty();) {
         const std::string_view component = full.substr(0, full.find('\\'));
@@ -122,7 +115,15 @@ int ResolvePlace(std::string_view path, TPlace& place) {
     if (const int error = Follow(std::string_view(full).substr(0, nameStart), place)) {
         return error;
     }
-    return FindName(std::string_view(full).substr(nameStart), place);
+    THostStatus status;
+    int error = FindName(std::string_view(full).substr(nameStart), place);
+    if (error == errNone) {
+        error = DosErrorOf(StatEntry(place.Directory, place.HostName.c_str(), status));
+    }
+    if (error == errNone) {
+        place.Status = status;
+    }
+    return error == errFileNotFound ? errNone : error;
 }
 
 int StatEntry(const THostDirectory& directory, const char* hostName, THostStatus& status) {
