@@ -81,7 +81,10 @@ void TDemoApp::HandleEvent(TEvent& event) {
 }
 
 void TDemoApp::AddListWindow() {
-    auto& window = Desktop->Add<TWindow>({2, 1, 38, 18}, "List");
+    // Only a dialog has colours for a list.
+    auto& window = Desktop->Add<TDialog>({2, 1, 38, 18}, "List");
+    window.MoveTo({2, 1});
+    window.Flags |= wfGrow | wfZoom;
     auto& bar = window.Add<TScrollBar>({35, 1, 36, 16});
     bar.GrowMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;
     auto& list = window.Add<TListBox>({1, 1, 35, 16}, bar).WithGrowMode(gfGrowHiX | gfGrowHiY);
