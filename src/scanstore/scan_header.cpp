@@ -1,5 +1,6 @@
 #include "scanstore/scan_header.h"
 
+#include "platform/dos/errors.h"
 #include "platform/dos/path.h"
 #include "scanstore/checksum.h"
 #include "scanstore/text_field.h"
@@ -73,6 +74,16 @@ TScanHeaderRec ReadScanHeader(TStream& stream, TChecksumTest test) {
     TScanHeaderRec header;
     if (!DecodeScanHeader(bytes, header) ||
         (test == TChecksumTest::Verify && !CheckHeaderChecksum(bytes))) {
+        stream.MarkCorrupt();
+    }
+    return header;
+}
+
+TScanHeaderRec CheckScanHeader(TStream& stream) {
+    stream.Seek(0);
+    TScanHeaderRec header = ReadScanHeader(stream, TChecksumTest::Verify);
+    if (stream.Result() == TStreamResult{stReadError, errNone}) {
+        stream.Reset();
         stream.MarkCorrupt();
     }
     return header;

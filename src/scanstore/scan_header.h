@@ -58,4 +58,7 @@ enum class TChecksumTest { Skip, Verify };
 /// was asked for, is stCorrupt; a read that ran out keeps its read error.
 TScanHeaderRec ReadScanHeader(TStream& stream, TChecksumTest test);
 
+/// Reads and verifies the header at the start of a file. Too short a file is stCorrupt too.
+TScanHeaderRec CheckScanHeader(TStream& stream);
+
 } // namespace tavrolin

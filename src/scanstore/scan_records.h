@@ -1,27 +1,38 @@
 #pragma once
 
 #include "platform/dos/search.h"
-#include "platform/streams/stream.h"
-
-#include <cstddef>
-#include <limits>
+#include "scanstore/record_fields.h"
 
 namespace tavrolin {
 
 /// A file of a scan, and the shape in which a directory is shown, searched and compared too.
 using TScanFileRec = TDosEntry;
 
-inline constexpr int MaxFilesInDirectory = std::numeric_limits<Word>::max();
-
-/// Where a directory's contents and its next sibling lie in the file; 0 for none.
-struct TDirLinks {
-    Longint FirstFile = 0;
-    Word FileCount = 0;
-    Longint FirstChild = 0;
-    Longint NextSibling = 0;
-};
-
 /// A directory of a scan. The root is named for its drive: "C:".
 struct TScanDirRec : TScanFileRec, TDirLinks {};
+
+/// The record of a drive's root, without its links.
+TScanDirRec RootDirRec(int drive);
+
+/// How many bytes a record takes in the file.
+Longint FileRecLength(std::string_view name);
+Longint DirRecLength(std::string_view name);
+
+// Records are written and read at the stream's position. An empty name or a wrong checksum is
+// stCorrupt; whether the links make sense is for the reader of the whole tree to judge.
+
+void WriteFileRec(TStream& stream, const TScanFileRec& file);
+
+inline void ReadFileRec(TStream& stream, TScanFileRec& file) {
+    const auto bytes = stream.ReadView(DetailsSize + 1);
+    GetDetails(bytes, file);
+    ReadName(stream, bytes[DetailsSize], file.Name);
+}
+
+void WriteDirRec(TStream& stream, const TScanDirRec& dir);
+void ReadDirRec(TStream& stream, TScanDirRec& dir);
+
+/// Writes everything but the name over the record at `position`, and does not move the stream.
+void PatchDirRec(TStream& stream, Longint position, const TScanDirRec& dir);
 
 } // namespace tavrolin
