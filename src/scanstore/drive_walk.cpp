@@ -1,7 +1,7 @@
 #include "scanstore/drive_walk.h"
 
 #include "platform/dos/packed_time.h"
-#include "platform/ui/desktop.h"
+#include "platform/ui/application.h"
 #include "scanstore/commands.h"
 #include "scanstore/poll_stop.h"
 #include "scanstore/record_stack.h"

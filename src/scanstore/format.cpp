@@ -19,9 +19,18 @@ std::string TwoDigits(int value) {
     return {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
-std::string JoinDate(int first, int second, int third) {
+std::string JoinDate(const std::string& day, const std::string& month, const std::string& year) {
     const char separator = CountryInfo.DateSep;
-    return TwoDigits(first) + separator + TwoDigits(second) + separator + TwoDigits(third);
+    switch (CountryInfo.DateOrder) {
+    case doMonthDayYear:
+        return month + separator + day + separator + year;
+    case doDayMonthYear:
+        return day + separator + month + separator + year;
+    case doYearMonthDay:
+        return year + separator + month + separator + day;
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -36,16 +45,16 @@ std::string FormatNumber(std::int64_t value, int width) {
 }
 
 std::string FormatDate(const DateTime& time) {
-    switch (CountryInfo.DateOrder) {
-    case doMonthDayYear:
-        return JoinDate(time.Month, time.Day, time.Year);
-    case doDayMonthYear:
-        return JoinDate(time.Day, time.Month, time.Year);
-    case doYearMonthDay:
-        return JoinDate(time.Year, time.Month, time.Day);
-    default:
-        return {};
-    }
+    return JoinDate(TwoDigits(time.Day), TwoDigits(time.Month), TwoDigits(time.Year));
+}
+
+std::string DateLayoutText() {
+    const std::string layout = JoinDate("DD", "MM", "YY");
+    return layout.empty() ? "" : layout + " format";
+}
+
+std::string TimeLayoutText() {
+    return FormatStr("HH%cMM%cSS format", {CountryInfo.TimeSep, CountryInfo.TimeSep});
 }
 
 std::string FormatTime(const DateTime& time, bool seconds) {

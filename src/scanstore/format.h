@@ -20,6 +20,11 @@ std::string FormatDate(const DateTime& time);
 /// "14:05", or "14:05:09" with seconds.
 std::string FormatTime(const DateTime& time, bool seconds);
 
+/// How a date and a time are to be typed: "MM/DD/YY format" and "HH:MM:SS format". The first is
+/// empty when the country's date order is unknown.
+std::string DateLayoutText();
+std::string TimeLayoutText();
+
 // The parts that FormatPackedDateTime shows.
 inline constexpr Word fdDate = 0x01;
 inline constexpr Word fdTime = 0x02;    ///< hours and minutes

@@ -11,9 +11,9 @@ struct TScanWriteResult {
     TStreamResult Output;
 };
 
-/// Makes a scan file of a builder's temporary files, with the header that WriteScanHeader wrote last
-/// and in the order that they are in. It replaces a file of that name; after a failure a part of it
-/// may be left.
+/// Makes a scan file of a builder's temporary files, with the header that WriteScanHeader wrote
+/// last and in the order that they are in. It replaces a file of that name; after a failure a part
+/// of it may be left.
 [[nodiscard]] TScanWriteResult WriteScanFile(std::string_view fileName, TScanBuilder& builder);
 
 } // namespace tavrolin

@@ -31,10 +31,12 @@ bool CopyStream(TStream& from, TStream& to) {
 
 // The data file has the first claim on the heap.
 TTempTree::TTempTree(TScanBuilder& builder)
-    : Builder(builder), DataCopy(StageStream(builder.DataStream, StageOnHeap | StageInEms)),
+    : Builder(builder),
+      DataCopy(StageStream(builder.DataStream, StageOnHeap | StageInEms)),
       NamesCopy(StageStream(builder.NameStream, StageOnHeap)),
       Data(DataCopy ? *DataCopy : builder.DataStream),
-      Names(NamesCopy ? *NamesCopy : builder.NameStream), BytesUnread(Data.GetSize()) {}
+      Names(NamesCopy ? *NamesCopy : builder.NameStream),
+      BytesUnread(Data.GetSize()) {}
 
 template <typename TRecord>
 void TTempTree::Read(std::int64_t position, TNamedRec<TRecord>& named) {

@@ -31,7 +31,8 @@ using TNamedFile = TNamedRec<TTempFileRec>;
 using TNamedDir = TNamedRec<TTempDirRec>;
 
 /// One pass over the tree in a builder's files, on staged copies where there is memory for them.
-/// Reading more records than the data file holds is stCorrupt, so a pass ends whatever the links say.
+/// Reading more records than the data file holds is stCorrupt, so a pass ends whatever the links
+/// say.
 class TTempTree {
 public:
     explicit TTempTree(TScanBuilder& builder);

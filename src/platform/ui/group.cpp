@@ -183,7 +183,12 @@ void TGroup::Refit(TView& view, TPoint oldSize) const {
         const bool inProportion = (view.GrowMode & gfGrowRel) != 0 && from > 0;
         return inProportion ? (edge * to + from / 2) / from : edge + to - from;
     };
-    const TRect old = view.GetBounds();
+    // Starting from the same bounds each time, a window comes back whole from a tiny terminal.
+    if (!view.Fit || view.Fit->Result != view.GetBounds()) {
+        view.Fit = TFit{view.GetBounds(), oldSize};
+    }
+    const TRect old = view.Fit->Given;
+    oldSize = view.Fit->OwnerSize;
     const Word options = view.Options;
     view.Locate({follow(old.Left, gfGrowLoX, oldSize.X, Size.X),
                  follow(old.Top, gfGrowLoY, oldSize.Y, Size.Y),
@@ -198,6 +203,7 @@ void TGroup::Refit(TView& view, TPoint oldSize) const {
         view.Origin = {std::max(std::min(view.Origin.X, Size.X - view.Size.X), 0),
                        std::max(std::min(view.Origin.Y, Size.Y - view.Size.Y), 0)};
     }
+    view.Fit->Result = view.GetBounds();
 }
 
 void TGroup::Draw(TCanvas& canvas) const {

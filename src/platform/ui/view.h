@@ -143,6 +143,14 @@ protected:
 private:
     friend class TGroup;
 
+    /// What the owner's last change of size made of the bounds that the view had been given.
+    struct TFit {
+        TRect Given;
+        TPoint OwnerSize;
+        TRect Result;
+    };
+
+    std::optional<TFit> Fit;
     Word State = sfVisible;
     Word EndState = cmNone;
 };

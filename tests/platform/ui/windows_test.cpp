@@ -59,9 +59,12 @@ TEST_F(Windows, TakeTurnsAndShareTheDesktop) {
     EXPECT_EQ(Desktop->Current(), windows[2]);
 }
 
-TEST_F(Windows, ADialogComesThroughATinyTerminalWholeAndCentred) {
+TEST_F(Windows, ComeThroughATinyTerminalWhole) {
     Dialog.Add<TButton>({28, 9, 38, 11}, "Done", cmOK);
-    Execute(Dialog).Resize({20, 5}).Resize({1, 1}).Resize({300, 80});
+    TWindow& window = Open({7, 3, 50, 14}, "Behind");
+    Execute(Dialog).Resize({20, 5}).Resize({1, 1}).Resize({80, 25});
+    EXPECT_EQ(window.GetBounds(), (TRect{7, 3, 50, 14}));
+    App.Resize({300, 80});
     EXPECT_EQ(Dialog.GetBounds(), TRect::At({130, 33}, {40, 12}));
     EXPECT_EQ(Screen().Find("F3 Third"), (TPoint{1, 79}));
     App.Click("Done");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/application.h"
+
+namespace tavrolin {
+
+/// The application: it starts the program up, owns what the windows share, and carries out the
+/// commands that no window takes.
+class TCatalogueApp : public TApplication {
+public:
+    TCatalogueApp();
+    ~TCatalogueApp() override;
+
+    /// Everything between the first picture and the event loop: settings, introduction, catalogue.
+    /// False, after saying so, when there is too little memory to run.
+    bool Start();
+
+    void HandleEvent(TEvent& event) override;
+    void Idle() override;
+};
+
+} // namespace tavrolin

@@ -1,0 +1,50 @@
+#include "shell/dispatch.h"
+
+#include "shell/controls/commands.h"
+#include "shell/controls/recent_list.h"
+#include "shell/introduction.h"
+#include "shell/window_commands.h"
+#include "windows/scan/scan_disk_dialog.h"
+
+namespace tavrolin {
+namespace {
+
+struct THandler {
+    Word Command;
+    void (*Run)();
+};
+
+constexpr THandler Handlers[] = {
+    // File
+
+    // Scans
+    {cmNewScan, OpenScanDisk},
+
+    // Comparisons
+
+    // Options
+
+    // Window
+    {cmCloseAll, CloseAllWindows},
+
+    // Help
+    {cmAbout, ShowAbout},
+};
+
+} // namespace
+
+bool Dispatch(Word command) {
+    if (command >= cmReopenRecent && command < cmReopenRecent + TRecentList::MaxItems) {
+        RecentList.OpenItem(command);
+        return true;
+    }
+    for (const THandler& handler : Handlers) {
+        if (handler.Command == command) {
+            handler.Run();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tavrolin

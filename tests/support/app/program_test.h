@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/drivers/app_driver.h"
+#include "support/host/sandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace tavrolin {
+
+using testing::AllOf;
+using testing::Not;
+
+/// A test of the whole program, without a terminal, on a throwaway machine.
+class TProgramTest : public testing::Test {
+protected:
+    /// Starts the program, ending any earlier run, and leaves it at the introduction.
+    TAppDriver& Launch(const TAppOptions& options = {});
+
+    /// Starts the program and passes the introduction. The data directory is the sandbox's "Z/",
+    /// with an empty catalogue unless there is one already.
+    TAppDriver& Start(const TAppOptions& options = {});
+
+    TAppDriver& App() { return *Driver; }
+    TScreenShot Screen() const { return Driver->Screen(); }
+
+    /// Clicks a menu of the bar and then one of its items: Menu("Scans", "Delete Scan...").
+    TAppDriver& Menu(const char* menu, const char* item);
+
+    /// Scans a drive and stores the scan as a user would, and closes the Scan Disk dialog.
+    TAppDriver& TakeScan(std::string_view description = "", char drive = 'C');
+
+    TSandbox Box;
+    /// What RunProgram returned, once it has.
+    std::optional<int> ExitStatus;
+
+private:
+    std::optional<TAppDriver> Driver;
+};
+
+} // namespace tavrolin
