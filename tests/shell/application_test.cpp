@@ -143,7 +143,7 @@ TEST_F(Shell, TheStatusLineAndTheClockFollowWhatGoesOn) {
     EXPECT_THAT(Screen(),
                 Shows(" F1 Help  F2 New  F3 View  F7 Compare  F8 Search  Alt+F10 Local Menu"));
     App().Wait(61s).Press(AltKey('s'));
-    EXPECT_EQ(Screen().Find("10:31"), (TPoint{75, 0}));
+    EXPECT_THAT(Screen().Row(0), testing::EndsWith(" 10:31"));
     EXPECT_THAT(Screen(), Shows(" F1 Help │ Perform a new disk scan"));
 
     const auto country = ScopedValue(CountryInfo, {doDayMonthYear, ',', '.', ':'});

@@ -312,7 +312,7 @@ TModalScope::TModalScope(TGroup& group, TView& view)
       FormerTop(std::exchange(Application->Top, &view)) {
     if (view.Owner == &group) {
         FormerIndex = std::ranges::find(group.Views, &view) - group.Views.begin();
-        view.MakeFirst();
+        view.Select();
     } else {
         group.Attach(view);
     }

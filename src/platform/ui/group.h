@@ -123,7 +123,7 @@ private:
     unsigned Removals = 0;
 };
 
-/// For as long as it lives, `view` is in front in `group`, has the focus and is the modal view.
+/// For as long as it lives, `view` is in `group`, has the focus and is the modal view.
 class [[nodiscard]] TModalScope {
 public:
     TModalScope(TGroup& group, TView& view);
