@@ -17,6 +17,7 @@
 #include "shell/controls/recent_list.h"
 #include "shell/dispatch.h"
 #include "shell/gadgets.h"
+#include "shell/help/help.h"
 #include "shell/introduction.h"
 #include "shell/menus.h"
 #include "shell/window_commands.h"
@@ -73,11 +74,20 @@ bool TCatalogueApp::Start() {
                 .DoubleDelay = DoubleDelay};
 
     ShowIntroduction();
+    HelpAllowed = true;
     std::ignore = ChDir(Settings.DataDir);
     OpenCatalogueAtStart();
     DisableCommands({cmPrint});
     EnableCommands({cmToggleWideMode}, Settings.WideMode != 0);
     return true;
+}
+
+void TCatalogueApp::GetEvent(TEvent& event) {
+    TApplication::GetEvent(event);
+    if ((event.IsKey(kbF1) || event.IsCommand(cmContextHelp)) && HelpAllowed && !HelpActive) {
+        ShowContextHelp();
+        ClearEvent(event);
+    }
 }
 
 void TCatalogueApp::HandleEvent(TEvent& event) {

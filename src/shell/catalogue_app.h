@@ -15,8 +15,13 @@ public:
     /// False, after saying so, when there is too little memory to run.
     bool Start();
 
+    /// Turns F1 into help, whatever has the focus.
+    void GetEvent(TEvent& event) override;
     void HandleEvent(TEvent& event) override;
     void Idle() override;
+
+private:
+    bool HelpAllowed = false;
 };
 
 } // namespace tavrolin

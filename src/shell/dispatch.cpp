@@ -2,6 +2,7 @@
 
 #include "shell/controls/commands.h"
 #include "shell/controls/recent_list.h"
+#include "shell/help/help.h"
 #include "shell/introduction.h"
 #include "shell/window_commands.h"
 #include "windows/scan/scan_disk_dialog.h"
@@ -28,6 +29,7 @@ constexpr THandler Handlers[] = {
     {cmCloseAll, CloseAllWindows},
 
     // Help
+    {cmHelpContents, ShowHelpContents},
     {cmAbout, ShowAbout},
 };
 

@@ -4,6 +4,10 @@
 
 namespace tavrolin {
 
+TProgramTest::TProgramTest() {
+    std::filesystem::copy_file(HELP_FILE, Box.Path("Z/wimbrelo.hlp"));
+}
+
 TAppDriver& TProgramTest::Launch(const TAppOptions& options) {
     Driver.reset();
     ExitStatus.reset();

@@ -15,6 +15,8 @@ using testing::Not;
 /// A test of the whole program, without a terminal, on a throwaway machine.
 class TProgramTest : public testing::Test {
 protected:
+    TProgramTest();
+
     /// Starts the program, ending any earlier run, and leaves it at the introduction.
     TAppDriver& Launch(const TAppOptions& options = {});
 
