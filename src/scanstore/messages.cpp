@@ -14,7 +14,8 @@ Word MessageBoxSized(int width, int height, std::string_view text, Word options)
 }
 
 void ShowErrorDialog(int code, std::string_view fileName) {
-    const int drive = LastSysError ? LastSysError->Drive : std::max(FailedDrive - 1, 0);
+    // The last critical error may be an old one, of another drive, that nobody reported.
+    const int drive = FailedDrive > 0 ? FailedDrive - 1 : LastSysError.value_or(TSysError{}).Drive;
     TDialog dialog({0, 0, 50, 8}, "Error");
     dialog.Add<TStaticText>({2, 2, 49, 3}, "\3" + DosErrorText(code, drive, fileName));
     dialog.Add<TButton>({18, 5, 32, 7}, "O~k~", cmOK, bfDefault);
