@@ -6,6 +6,7 @@
 #include "shell/introduction.h"
 #include "shell/window_commands.h"
 #include "windows/scan/scan_disk_dialog.h"
+#include "windows/scans/scans_dialog.h"
 
 namespace tavrolin {
 namespace {
@@ -20,6 +21,7 @@ constexpr THandler Handlers[] = {
 
     // Scans
     {cmNewScan, OpenScanDisk},
+    {cmDeleteScan, DeleteScans},
 
     // Comparisons
 
