@@ -1,6 +1,5 @@
 #include "scanstore/scan_records.h"
 
-#include "platform/base/text.h"
 #include "platform/dos/path.h"
 #include "scanstore/checksum.h"
 
@@ -25,14 +24,6 @@ std::array<Byte, FixedDirSize> EncodeFixedPart(const TScanDirRec& dir) {
 
 TScanDirRec RootDirRec(int drive) {
     return {{.Attr = faDirectory, .Name = {DriveLetter(drive), ':'}}};
-}
-
-Longint FileRecLength(std::string_view name) {
-    return Longint{DetailsSize} + 1 + Length(name);
-}
-
-Longint DirRecLength(std::string_view name) {
-    return Longint{FixedDirSize} + 1 + Length(name);
 }
 
 void WriteFileRec(TStream& stream, const TScanFileRec& file) {

@@ -14,10 +14,6 @@ struct TScanDirRec : TScanFileRec, TDirLinks {};
 /// The record of a drive's root, without its links.
 TScanDirRec RootDirRec(int drive);
 
-/// How many bytes a record takes in the file.
-Longint FileRecLength(std::string_view name);
-Longint DirRecLength(std::string_view name);
-
 // Records are written and read at the stream's position. An empty name or a wrong checksum is
 // stCorrupt; whether the links make sense is for the reader of the whole tree to judge.
 
