@@ -9,7 +9,7 @@ namespace {
 
 /// A file that cannot be erased is missing, or will be reported when it cannot be created either.
 std::string_view Vacated(std::string_view path) {
-    std::ignore = Erase(path);
+    std::ignore = EraseName(path);
     return path;
 }
 

@@ -90,9 +90,7 @@ int RenameEntry(std::string_view from, std::string_view to, bool replace) {
     return unsynced;
 }
 
-} // namespace
-
-int Erase(std::string_view path) {
+int RemoveFile(std::string_view path, bool evenIfWritten) {
     return Change(path, [&] {
         TPlace place;
         if (const int error = ResolveVictim(path, place)) {
@@ -102,11 +100,22 @@ int Erase(std::string_view path) {
             return errFileNotFound;
         }
         const THostStatus& status = *place.Status;
-        if (status.IsDirectory() || status.IsReadOnly() || IsBeingWritten(status.Id)) {
+        if (status.IsDirectory() || status.IsReadOnly() ||
+            (!evenIfWritten && IsBeingWritten(status.Id))) {
             return errAccessDenied;
         }
         return DosErrorOf(HostRemove(place.Directory.Get(), place.HostName.c_str(), false));
     });
+}
+
+} // namespace
+
+int Erase(std::string_view path) {
+    return RemoveFile(path, false);
+}
+
+int EraseName(std::string_view path) {
+    return RemoveFile(path, true);
 }
 
 int Rename(std::string_view from, std::string_view to) {

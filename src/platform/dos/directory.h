@@ -11,6 +11,9 @@ namespace tavrolin {
 /// Refuses a file that is read-only or that this program has open for writing.
 [[nodiscard]] int Erase(std::string_view path);
 
+/// Like Erase, but also for a file that the program is writing, which goes on without a name.
+[[nodiscard]] int EraseName(std::string_view path);
+
 /// Fails with errAccessDenied when `to` exists. The new name is on the disk when it returns.
 [[nodiscard]] int Rename(std::string_view from, std::string_view to);
 

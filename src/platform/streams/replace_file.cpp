@@ -38,9 +38,6 @@ TStreamResult ReplaceFile(std::string_view path, const std::function<void(TStrea
     }
 
     TBufStream stream(temporary, stCreate);
-    if (!stream.Ok()) {
-        return stream.Result();
-    }
     bool renamed = false;
     const TScopeExit cleanUp([&] {
         if (!renamed) {
@@ -48,6 +45,9 @@ TStreamResult ReplaceFile(std::string_view path, const std::function<void(TStrea
             std::ignore = Erase(temporary);
         }
     });
+    if (!stream.Ok()) {
+        return stream.Result();
+    }
 
     write(stream);
     stream.Sync();
