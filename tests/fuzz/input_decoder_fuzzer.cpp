@@ -1,6 +1,5 @@
+#include "fuzz/fuzzer.h"
 #include "platform/terminal/decoder.h"
-
-#include <cstdlib>
 
 namespace tavrolin {
 namespace {
@@ -15,22 +14,16 @@ std::vector<TReport> Decode(std::string_view bytes, std::size_t pieceSize, TKeyD
         feed(bytes.substr(start, pieceSize), {});
     }
     feed("", decoder.Deadline().value_or(TInstant{}));
-    if (decoder.Deadline()) {
-        std::abort();
-    }
+    Require(!decoder.Deadline());
     return reports;
 }
 
 } // namespace
-} // namespace tavrolin
 
 /// Any bytes mean the same whole as one by one, and leave nothing behind after a pause.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tavrolin;
-    const std::string_view bytes = AsText({data, size});
-    const TKeyDialect dialect = size % 2 == 0 ? TKeyDialect::Xterm : TKeyDialect::Rxvt;
-    if (Decode(bytes, size, dialect) != Decode(bytes, 1, dialect)) {
-        std::abort();
-    }
-    return 0;
+void Fuzz(std::vector<Byte> input) {
+    const TKeyDialect dialect = input.size() % 2 == 0 ? TKeyDialect::Xterm : TKeyDialect::Rxvt;
+    Require(Decode(AsText(input), input.size(), dialect) == Decode(AsText(input), 1, dialect));
 }
+
+} // namespace tavrolin

@@ -1,0 +1,5 @@
+// The peer for start-up: a C++ program that does nothing.
+
+#include <iostream>
+
+int main() {}

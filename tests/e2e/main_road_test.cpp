@@ -1,0 +1,41 @@
+#include "e2e/program_e2e.h"
+
+namespace tavrolin {
+namespace {
+
+using MainRoad = TProgramE2e;
+INSTANTIATE_TEST_SUITE_P(, MainRoad, EveryExecutable);
+
+TEST_P(MainRoad, FromAnEmptyFolderToTheFilesOfAScan) {
+    Box.Write("C/readme.txt", "hello");
+    Box.Write("C/photos/holiday photo.jpeg", std::string(1234, 'x'));
+    Box.Remove("Z/devices.conf");
+
+    const auto app = Launch({.Environment = {"HOME=" + Box.Path("C").string()}});
+    app->WaitFor("Missing Catalogue Warning").Press(kbEnter).WaitFor("F2 New");
+    TakeScan(*app, "The first");
+    EXPECT_TRUE(Box.Exists("Z/DATA/Scan0000.kvt"));
+
+    app->Press(kbAltX);
+    EXPECT_EQ(app->WaitForStatus(), 0);
+    app->WaitFor("Thank you for using Tavrolin.").ExpectTerminalAsFound();
+}
+
+TEST_P(MainRoad, ASecondCopyIsRefusedTheCatalogue) {
+    const auto first = Start();
+    first->Press(kbF2).WaitFor("Select Drive");
+    const auto second = Start();
+    second->WaitFor("The catalogue file is in use by another program !").Press(kbEnter);
+    EXPECT_EQ(second->WaitForStatus(), 0);
+}
+
+TEST_P(MainRoad, ALineOfDevicesConfThatMakesNoSenseStopsTheStart) {
+    Start()->HangUp();
+    Box.Write("Z/devices.conf", "discover = no\nnonsense\n");
+    TTmuxDriver app({Box.Path("Z") / GetParam()}, {.Size = {200, 25}});
+    EXPECT_EQ(app.WaitForStatus(), 2);
+    app.WaitFor("devices.conf:2: ");
+}
+
+} // namespace
+} // namespace tavrolin
