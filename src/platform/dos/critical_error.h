@@ -29,6 +29,7 @@ inline constexpr Byte ceNotDisk = 0x80;
 
 /// Answers, left in AL. Fail makes the call end with errFailOnInt24. A handler may instead end the
 /// call itself, by setting the carry flag and leaving a DOS error in AX.
+inline constexpr Byte caIgnore = 0;
 inline constexpr Byte caRetry = 1;
 inline constexpr Byte caFail = 3;
 
