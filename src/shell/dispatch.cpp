@@ -7,6 +7,8 @@
 #include "shell/window_commands.h"
 #include "windows/scan/scan_disk_dialog.h"
 #include "windows/scans/scans_dialog.h"
+#include "windows/viewer/open_scan.h"
+#include "windows/viewer/option_dialogs.h"
 
 namespace tavrolin {
 namespace {
@@ -21,11 +23,13 @@ constexpr THandler Handlers[] = {
 
     // Scans
     {cmNewScan, OpenScanDisk},
+    {cmViewScan, ViewScan},
     {cmDeleteScan, DeleteScans},
 
     // Comparisons
 
     // Options
+    {cmScanViewDefaults, EditScanViewDefaults},
 
     // Window
     {cmCloseAll, CloseAllWindows},
