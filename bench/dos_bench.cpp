@@ -8,10 +8,6 @@
 #include <fstream>
 #include <set>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace tavrolin {
 namespace {
 
@@ -45,28 +41,11 @@ int WalkDrive(const std::string& path) {
     return entries;
 }
 
-int WalkHost(int parent, const char* name) {
-    DIR* directory = fdopendir(openat(parent, name, O_RDONLY | O_DIRECTORY));
-    Require(directory != nullptr, "cannot read the tree");
-    int entries = 0;
-    while (const dirent* entry = readdir(directory)) {
-        struct stat status;
-        if (entry->d_name[0] != '.' &&
-            fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-            entries +=
-                1 + (S_ISDIR(status.st_mode) ? WalkHost(dirfd(directory), entry->d_name) : 0);
-        }
-    }
-    closedir(directory);
-    return entries;
-}
-
 void WalkAgainstReaddirAndStat(benchmark::State& state) {
     const fs::path tree = GeneratedTree(TreeEntries, TreeDirectories);
     StartBenchMachine(tree);
-    ReportRatio(
-        state, 1.15, {[] { Require(WalkDrive("C:") == TreeEntries, "entries missed"); }},
-        {[&] { Require(WalkHost(AT_FDCWD, tree.c_str()) == TreeEntries, "entries missed"); }});
+    ReportRatio(state, 1.15, {[] { Require(WalkDrive("C:") == TreeEntries, "entries missed"); }},
+                {[&] { Require(BareWalk(tree) == TreeEntries, "entries missed"); }});
 }
 RATIO_BENCHMARK(WalkAgainstReaddirAndStat);
 

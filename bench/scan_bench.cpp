@@ -36,9 +36,24 @@ void ScanAgainstFind(benchmark::State& state) {
                 3);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    ReportBudget(state, "peak_MB", static_cast<double>(usage.ru_maxrss) / 1024, 40);
 }
 RATIO_BENCHMARK(ScanAgainstFind);
+
+void ScanAgainstReaddirAndStat(benchmark::State& state) {
+    const auto tree = GeneratedTree(TreeEntries, TreeDirectories);
+    ReportRatio(state, 1.4, ScanOf(tree), {[&] { BareWalk(tree); }}, 3);
+}
+RATIO_BENCHMARK(ScanAgainstReaddirAndStat);
+
+void ScanAgainstNcdu(benchmark::State& state) {
+    const auto tree = GeneratedTree(TreeEntries, TreeDirectories);
+    const auto ncdu = [&] {
+        RunCommand({"ncdu", "-0", "-e", "-o", BenchDirectory() / "ncdu.json", tree});
+    };
+    ReportRatio(state, 1, ScanOf(tree), {ncdu}, 3);
+}
+RATIO_BENCHMARK(ScanAgainstNcdu);
 
 // The two listings differ in every thousandth line, and the scans in as many sizes.
 void CompareAgainstDiff(benchmark::State& state) {

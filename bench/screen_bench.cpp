@@ -151,14 +151,6 @@ RATIO_BENCHMARK(PassWithWorkPending);
 
 // The rest are budgets, not races: each counter has its limit beside it.
 
-void ReportBudget(benchmark::State& state, const std::string& name, double value, double limit) {
-    state.counters[name] = value;
-    state.counters[name + "_limit"] = limit;
-    if (value > limit) {
-        state.SkipWithError((name + " is over its limit: " + std::to_string(value)).c_str());
-    }
-}
-
 double SecondsSince(TInstant start) {
     return TSeconds(Now() - start).count();
 }

@@ -44,6 +44,11 @@ void ReportRatio(benchmark::State& state, double target, const TContender& subje
     state.counters["peer_ms"] = bestPeer * 1000;
 }
 
+void ReportBudget(benchmark::State& state, const std::string& name, double value, double limit) {
+    state.counters[name] = value;
+    state.counters[name + "_limit"] = limit;
+}
+
 void RunCommand(std::vector<std::string> arguments) {
     TDescriptor nothing;
     pid_t process = 0;

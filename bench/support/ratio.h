@@ -24,6 +24,9 @@ void ReportRatio(benchmark::State& state, double target, const TContender& subje
 #define RATIO_BENCHMARK(function)                                                                  \
     BENCHMARK(function)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
 
+/// Reports a figure that has a limit instead of a peer.
+void ReportBudget(benchmark::State& state, const std::string& name, double value, double limit);
+
 /// Runs a peer command with its output thrown away. Throws unless it succeeds.
 void RunCommand(std::vector<std::string> arguments);
 

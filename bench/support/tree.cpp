@@ -7,6 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavrolin {
@@ -39,7 +42,29 @@ void Generate(const fs::path& root, std::size_t files, std::size_t directories) 
     }
 }
 
+int WalkHost(int parent, const char* name) {
+    DIR* directory = fdopendir(openat(parent, name, O_RDONLY | O_DIRECTORY));
+    if (directory == nullptr) {
+        throw std::runtime_error("cannot read the tree");
+    }
+    int entries = 0;
+    while (const dirent* entry = readdir(directory)) {
+        struct stat status;
+        if (entry->d_name[0] != '.' &&
+            fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            entries +=
+                1 + (S_ISDIR(status.st_mode) ? WalkHost(dirfd(directory), entry->d_name) : 0);
+        }
+    }
+    closedir(directory);
+    return entries;
+}
+
 } // namespace
+
+int BareWalk(const fs::path& tree) {
+    return WalkHost(AT_FDCWD, tree.c_str());
+}
 
 fs::path BenchDirectory() {
     const char* given = std::getenv("TAVROLIN_BENCH_DIR");

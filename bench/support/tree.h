@@ -12,6 +12,9 @@ std::filesystem::path BenchDirectory();
 /// every run, so it must not be changed.
 std::filesystem::path GeneratedTree(int entries, int directories);
 
+/// The least that any scan costs: reads each directory and stats each entry. Gives their number.
+int BareWalk(const std::filesystem::path& tree);
+
 /// Starts a machine with `drive` as C: and an empty program folder, whose host path it returns.
 std::filesystem::path StartBenchMachine(const std::filesystem::path& drive);
 

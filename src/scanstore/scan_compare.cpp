@@ -12,11 +12,32 @@ namespace {
 struct TSide {
     explicit TSide(const TScanReader& reader) : Reader(reader), Walk(reader.Walk()) { Advance(); }
 
-    void Advance() { More = Walk.Next(); }
+    void Advance() {
+        More = Walk.Next();
+        if (More) {
+            CheckOrder();
+        }
+    }
+
+    // Names have no checksum. A damaged one that is out of order would make the merge take all the
+    // entries behind it for additions, which Undo would then delete.
+    void CheckOrder() {
+        if (Walk.AtDirectory()) {
+            LastDirs.resize(Walk.Depth() + 1);
+            LastFile.clear();
+        }
+        std::string& last = Walk.AtDirectory() ? LastDirs.back() : LastFile;
+        if (Walk.Entry().Name <= last) {
+            Reader.Stream->MarkCorrupt();
+        }
+        last = Walk.Entry().Name;
+    }
 
     const TScanReader& Reader;
     TScanWalker Walk;
     bool More = false;
+    std::vector<std::string> LastDirs; ///< one for each depth
+    std::string LastFile;
 };
 
 /// Which of two entries is stored first. Both walks are below the same directories, so the deeper

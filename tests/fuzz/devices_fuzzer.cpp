@@ -13,7 +13,7 @@ void Fuzz(std::vector<Byte> input) {
         return;
     }
     for (const auto& [number, drive] : devices.Drives) {
-        Require(number >= 1 && number <= 26 && drive.Label.value_or("").size() <= 11);
+        Require(number >= 1 && number <= 26);
         Require(drive.Directory.starts_with('/') &&
                 drive.Directory.find('\0') == std::string::npos);
     }

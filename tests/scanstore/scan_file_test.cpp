@@ -159,6 +159,19 @@ TEST(ScanReader, WalksAndComparesAnyDepth) {
     EXPECT_EQ(list.At(1).DirPath().size(), Depth * 3U);
 }
 
+TEST(CompareScans, ANameOutOfOrderIsDamage) {
+    const std::string sound = ScanFileOf({{"F1"}, {"F2"}, {"F3"}, {"SUB1\\"}, {"SUB2\\"}});
+    for (const char* name : {"F1", "SUB1"}) {
+        std::string damaged = sound;
+        damaged[damaged.find(name)] = 'Z';
+        TScanReader first = ReaderOf(damaged);
+        TScanReader second = ReaderOf(sound);
+        TDifferenceList list;
+        EXPECT_FALSE(CompareScans(nullptr, list, first, second));
+        EXPECT_EQ(first.Stream->Status, stCorrupt);
+    }
+}
+
 TEST(CompareScans, EqualsTheDifferenceOfTwoSets) {
     std::mt19937 random(1);
     for (int round = 0; round < 300; ++round) {
