@@ -20,6 +20,8 @@
 #include "shell/help/help.h"
 #include "shell/introduction.h"
 #include "shell/menus.h"
+#include "shell/options/colors.h"
+#include "shell/options/video_modes.h"
 #include "shell/window_commands.h"
 
 namespace tavrolin {
@@ -54,6 +56,7 @@ TCatalogueApp::TCatalogueApp() {
 
 TCatalogueApp::~TCatalogueApp() {
     RecentList = {};
+    ColorIndexes = {};
     CloseCatalogue();
     RemoveCritErr();
 }
@@ -78,12 +81,13 @@ bool TCatalogueApp::Start() {
     std::ignore = ChDir(Settings.DataDir);
     OpenCatalogueAtStart();
     DisableCommands({cmPrint});
-    EnableCommands({cmToggleWideMode}, Settings.WideMode != 0);
+    StartScreenMode = ScreenMode;
+    FollowWideModeSetting();
     return true;
 }
 
 void TCatalogueApp::GetEvent(TEvent& event) {
-    TApplication::GetEvent(event);
+    TScreenSaverApp::GetEvent(event);
     if ((event.IsKey(kbF1) || event.IsCommand(cmContextHelp)) && HelpAllowed && !HelpActive) {
         ShowContextHelp();
         ClearEvent(event);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/application.h"
+#include "shell/options/screen_saver.h"
 
 namespace tavrolin {
 
 /// The application: it starts the program up, owns what the windows share, and carries out the
 /// commands that no window takes.
-class TCatalogueApp : public TApplication {
+class TCatalogueApp : public TScreenSaverApp {
 public:
     TCatalogueApp();
     ~TCatalogueApp() override;

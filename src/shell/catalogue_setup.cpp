@@ -11,6 +11,7 @@
 #include "scanstore/settings.h"
 #include "shell/controls/commands.h"
 #include "shell/controls/help_contexts.h"
+#include "shell/options/data_dir_dialog.h"
 
 namespace tavrolin {
 namespace {
@@ -51,6 +52,23 @@ bool SetupDefaultData() {
     return OpenCatalogue();
 }
 
+bool SetDataPath() {
+    if (const auto dir = EditDataDirectory(Settings.DataDir)) {
+        Settings.DataDir = *dir;
+        std::ignore = ChDir(*dir);
+    }
+    return OpenCatalogue();
+}
+
+/// A damaged catalogue is used only when the user has chosen it in the warning.
+bool NeedsSetup() {
+    return Catalogue == nullptr || (Catalogue->IsDamaged() && !Catalogue->RanOutOfMemory());
+}
+
+void AnnounceNewCatalogue() {
+    Message(*Application, evBroadcast, cmCatalogueChanged);
+}
+
 } // namespace
 
 void OpenCatalogueAtStart() {
@@ -60,13 +78,13 @@ void OpenCatalogueAtStart() {
                         "\3 Press OK to exit program",
                         mfError | mfOKButton);
         PostEvent(*Application, evCommand, cmQuit);
-    } else if (Catalogue == nullptr || (Catalogue->IsDamaged() && !Catalogue->RanOutOfMemory())) {
-        CloseCatalogue();
+    } else if (NeedsSetup()) {
         SetupCatalogue();
     }
 }
 
 void SetupCatalogue() {
+    CloseCatalogue();
     TMissingCatalogueDialog dialog;
     while (true) {
         const Word choice = ExecuteDialog(dialog);
@@ -74,9 +92,33 @@ void SetupCatalogue() {
             PostEvent(*Application, evCommand, cmQuit);
             return;
         }
-        if (choice == cmSetupDefaultData && SetupDefaultData()) {
+        if (choice == cmSetupDefaultData ? SetupDefaultData() : SetDataPath()) {
+            AnnounceNewCatalogue();
             return;
         }
+    }
+}
+
+void ChangeDataDirectory(const std::string& dir) {
+    const bool inUse = dir == DataDirName(Settings.DataDir);
+    if (!inUse && !CatalogueChangeAllowed()) {
+        return;
+    }
+    std::ignore = ChDir(dir);
+    if (inUse) {
+        return;
+    }
+    Settings.DataDir = dir;
+    if (!OpenCatalogue() || NeedsSetup()) {
+        SetupCatalogue();
+    } else {
+        AnnounceNewCatalogue();
+    }
+}
+
+void ChangeDirectories() {
+    if (const auto dir = EditDataDirectory(Settings.DataDir)) {
+        ChangeDataDirectory(*dir);
     }
 }
 

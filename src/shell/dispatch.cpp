@@ -1,10 +1,18 @@
 #include "shell/dispatch.h"
 
+#include "shell/catalogue_setup.h"
 #include "shell/controls/commands.h"
 #include "shell/controls/recent_list.h"
+#include "shell/dos_commands.h"
 #include "shell/help/help.h"
 #include "shell/introduction.h"
+#include "shell/options/colors.h"
+#include "shell/options/column_mode_dialog.h"
+#include "shell/options/mouse_dialog.h"
+#include "shell/options/screen_saver_dialog.h"
+#include "shell/options/video_modes.h"
 #include "shell/window_commands.h"
+#include "shell/window_list.h"
 #include "windows/scan/scan_disk_dialog.h"
 #include "windows/scans/scans_dialog.h"
 #include "windows/viewer/open_scan.h"
@@ -20,6 +28,8 @@ struct THandler {
 
 constexpr THandler Handlers[] = {
     // File
+    {cmExecuteDos, ExecuteDosCommand},
+    {cmShellToDos, DosShell},
 
     // Scans
     {cmNewScan, OpenScanDisk},
@@ -30,9 +40,19 @@ constexpr THandler Handlers[] = {
 
     // Options
     {cmScanViewDefaults, EditScanViewDefaults},
+    {cmToggleWideMode, ToggleWideMode},
+    {cmFont8x16, UseFont8x16},
+    {cmFont8x14, UseFont8x14},
+    {cmFont8x8, UseFont8x8},
+    {cmSetupWideMode, Setup132ColumnMode},
+    {cmScreenSaver, SetupScreenSaver},
+    {cmDirectories, ChangeDirectories},
+    {cmMouseOptions, EditMouseOptions},
+    {cmColors, SetupColors},
 
     // Window
     {cmCloseAll, CloseAllWindows},
+    {cmWindowList, ShowWindowList},
 
     // Help
     {cmHelpContents, ShowHelpContents},

@@ -48,6 +48,10 @@ std::string FExpand(std::string_view path) {
     return UpperCase(FullPath(path));
 }
 
+std::string ExpandDir(std::string_view path) {
+    return FExpand(FullPath(path) + "\\.");
+}
+
 bool IsWild(std::string_view path) {
     return path.find_first_of("*?") != std::string_view::npos;
 }

@@ -29,6 +29,9 @@ TSplitPath FSplit(std::string_view path);
 /// A trailing backslash is kept. The drive is not touched.
 std::string FExpand(std::string_view path);
 
+/// Like FExpand, but only a root ends in a backslash.
+std::string ExpandDir(std::string_view path);
+
 /// Like FExpand, but the names keep the case they were given in.
 std::string FullPath(std::string_view path);
 

@@ -48,6 +48,7 @@ inline constexpr Word hcColorForeground = 132;
 inline constexpr Word hcColorBackground = 133;
 inline constexpr Word hcColorMono = 134;
 inline constexpr Word hcFileDialog = 0xFF80;
+inline constexpr Word hcColorDialog = 0xFF81;
 inline constexpr Word hcMessageBox = 0xFF90;
 inline constexpr Word hcInputBox = 0xFF91;
 

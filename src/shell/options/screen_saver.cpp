@@ -1,0 +1,122 @@
+#include "shell/options/screen_saver.h"
+
+#include "platform/terminal/mouse.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/static_text.h"
+
+#include <random>
+
+namespace tavrolin {
+namespace {
+
+constexpr TAttr BlankAttr = 0x01;
+
+class TScreenSaverBox : public TDialog {
+public:
+    explicit TScreenSaverBox(const TRect& bounds) : TDialog(bounds, "") {
+        Flags = wfMove;
+        Add<TStaticText>(GetExtent().Grown({-1, -1}), "\3Tavrolin Screen Saver");
+    }
+
+    TPalette GetPalette() const override { return PaletteRun<148, 6>; }
+};
+
+bool CanBeEntered(std::int64_t number) {
+    return number >= 1 && number <= TSaverOptions::Longest;
+}
+
+} // namespace
+
+TScreenSaver::TScreenSaver(const TRect& bounds)
+    : TGroup(bounds), Box(Add<TScreenSaverBox>({0, 0, 27, 3})) {
+    Options &= ~ofSelectable;
+    EventMask = evNothing;
+    GrowMode = gfGrowHiX | gfGrowHiY;
+    Hide();
+}
+
+void TScreenSaver::CheckIdle() {
+    const auto due = [this]() -> TInstant {
+        return GetState(sfVisible) ? LastRedraw + Config.RedrawInterval
+                                   : LastActivity + Config.Delay;
+    };
+    if (const TInstant now = Now(); now >= due()) {
+        LastRedraw = now;
+        if (GetState(sfVisible)) {
+            MoveBox();
+        } else {
+            Start();
+        }
+    }
+    Application->Events.WakeAt(due());
+}
+
+void TScreenSaver::Start() {
+    const TPoint room = Size - Box.Size;
+    Box.MoveTo({room.X / 2, room.Y / 2});
+    MakeFirst();
+    Show();
+    HideMouse();
+}
+
+void TScreenSaver::MoveBox() {
+    std::mt19937_64 generator(Now().time_since_epoch().count());
+    const auto below = [&](int limit) {
+        return std::uniform_int_distribution(0, std::max(limit - 1, 0))(generator);
+    };
+    const TPoint room = Size - Box.Size;
+    Box.MoveTo({below(room.X), below(room.Y)});
+}
+
+void TScreenSaver::Wake() {
+    LastActivity = Now();
+    if (GetState(sfVisible)) {
+        Hide();
+        ShowMouse();
+    }
+}
+
+void TScreenSaver::StoreConfig(TStream& stream) const {
+    stream.WriteByte(Config.Active ? 1 : 0);
+    stream.WriteLongint(Config.RedrawInterval.count());
+    stream.WriteLongint(THundredths(Config.Delay).count());
+}
+
+void TScreenSaver::LoadConfig(TStream& stream) {
+    const Byte active = stream.ReadByte();
+    const THundredths interval(stream.ReadLongint());
+    const THundredths delay(stream.ReadLongint());
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(delay);
+    if (active > 1 || !CanBeEntered(interval.count()) || !CanBeEntered(seconds.count()) ||
+        seconds != delay) {
+        stream.MarkCorrupt();
+    }
+    if (stream.Ok()) {
+        Config = {active == 1, interval, seconds};
+    }
+}
+
+void TScreenSaver::Draw(TCanvas& canvas) const {
+    canvas.Fill(GetExtent(), ' ', BlankAttr);
+    TGroup::Draw(canvas);
+}
+
+TScreenSaverApp::TScreenSaverApp() {
+    ScreenSaver = &Add<TScreenSaver>(GetExtent());
+}
+
+TScreenSaverApp::~TScreenSaverApp() {
+    ScreenSaver = nullptr;
+}
+
+void TScreenSaverApp::GetEvent(TEvent& event) {
+    // Before the status line has the event: it may follow the mouse, and must be seen doing so.
+    if (event.What == evNothing && ScreenSaver->Config.Active) {
+        ScreenSaver->CheckIdle();
+    } else {
+        ScreenSaver->Wake();
+    }
+    TApplication::GetEvent(event);
+}
+
+} // namespace tavrolin

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/streams/stream.h"
+#include "platform/ui/application.h"
+
+namespace tavrolin {
+
+using THundredths = std::chrono::duration<Longint, std::centi>;
+
+struct TSaverOptions {
+    /// The most seconds of delay, and hundredths between moves; the least is 1.
+    static constexpr int Longest = 9999;
+
+    bool Active = true;
+    THundredths RedrawInterval{200};
+    std::chrono::seconds Delay{120};
+};
+
+/// Blanks the screen, but for a wandering box, when no event has come for a while. It never takes
+/// the focus or an event, so whatever it covers goes on as before.
+class TScreenSaver : public TGroup {
+public:
+    explicit TScreenSaver(const TRect& bounds);
+
+    TSaverOptions Config;
+
+    /// Starts the saver or moves its box when the time has come, and asks to be woken for the next.
+    void CheckIdle();
+    /// Brings the screen back, and starts the delay afresh.
+    void Wake();
+
+    void StoreConfig(TStream& stream) const;
+    /// Changes nothing when the stream fails. Values that the user cannot enter are stCorrupt.
+    void LoadConfig(TStream& stream);
+
+    void Draw(TCanvas& canvas) const override;
+
+private:
+    void Start();
+    void MoveBox();
+
+    TView& Box;
+    TInstant LastActivity = Now();
+    TInstant LastRedraw;
+};
+
+/// Null while there is no application.
+inline TScreenSaver* ScreenSaver = nullptr;
+
+/// An application with a screen saver, which works under modal views too.
+class TScreenSaverApp : public TApplication {
+public:
+    TScreenSaverApp();
+    ~TScreenSaverApp() override;
+
+    void GetEvent(TEvent& event) override;
+};
+
+} // namespace tavrolin
