@@ -1,16 +1,12 @@
 #include "e2e/demo/demo_app.h"
 #include "platform/terminal/keys.h"
+#include "support/pseudo_terminal.h"
 #include "support/ratio.h"
 
-#include <array>
-#include <atomic>
 #include <cstdlib>
-#include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,72 +18,6 @@ using TSeconds = std::chrono::duration<double>;
 
 constexpr int Passes = 1'000'000;
 constexpr int Rounds = 2;
-
-/// Puts standard input and output on a terminal of 80 by 25 for as long as it lives.
-class TPseudoTerminal {
-public:
-    TPseudoTerminal() {
-        if (Master < 0 || unlockpt(Master) != 0) {
-            throw std::runtime_error("There is no pseudo-terminal");
-        }
-        const int line = open(ptsname(Master), O_RDWR | O_NOCTTY);
-        const winsize size = {.ws_row = 25, .ws_col = 80};
-        ioctl(line, TIOCSWINSZ, &size);
-        dup2(line, STDIN_FILENO);
-        dup2(line, STDOUT_FILENO);
-        close(line);
-        setenv("TERM", "xterm-256color", 1);
-        unsetenv("NO_COLOR");
-        Reader = std::thread([this] { ReadAll(); });
-    }
-
-    ~TPseudoTerminal() {
-        dup2(Input, STDIN_FILENO);
-        dup2(Output, STDOUT_FILENO);
-        Reader.join();
-        for (const int descriptor : {Master, Input, Output}) {
-            close(descriptor);
-        }
-    }
-
-    /// How many bytes an action sends to the terminal.
-    double BytesSentBy(const std::function<void()>& action) {
-        const long before = Settle();
-        action();
-        return static_cast<double>(Settle() - before);
-    }
-
-    /// How many frames have been sent so far.
-    std::atomic<long> Frames = 0;
-
-private:
-    long Settle() {
-        std::this_thread::sleep_for(100ms);
-        return Bytes;
-    }
-
-    void ReadAll() {
-        constexpr std::string_view endOfFrame = "\x1B[?2026l";
-        std::array<char, 4096> buffer;
-        std::size_t matched = 0;
-        for (ssize_t count = 0; (count = read(Master, buffer.data(), buffer.size())) > 0;) {
-            Bytes += count;
-            for (const char c : std::span(buffer.data(), count)) {
-                matched = c == endOfFrame[matched] ? matched + 1 : c == endOfFrame[0] ? 1 : 0;
-                if (matched == endOfFrame.size()) {
-                    ++Frames;
-                    matched = 0;
-                }
-            }
-        }
-    }
-
-    const int Master = posix_openpt(O_RDWR | O_NOCTTY);
-    const int Input = dup(STDIN_FILENO);
-    const int Output = dup(STDOUT_FILENO);
-    std::atomic<long> Bytes = 0;
-    std::thread Reader;
-};
 
 /// The demonstration program, with something to do in each idle pass.
 class TBenchApp : public TDemoApp {

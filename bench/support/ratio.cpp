@@ -49,6 +49,12 @@ void ReportBudget(benchmark::State& state, const std::string& name, double value
     state.counters[name + "_limit"] = limit;
 }
 
+void Require(bool condition, const char* failure) {
+    if (!condition) {
+        throw std::runtime_error(failure);
+    }
+}
+
 void RunCommand(std::vector<std::string> arguments) {
     TDescriptor nothing;
     pid_t process = 0;

@@ -27,6 +27,9 @@ void ReportRatio(benchmark::State& state, double target, const TContender& subje
 /// Reports a figure that has a limit instead of a peer.
 void ReportBudget(benchmark::State& state, const std::string& name, double value, double limit);
 
+/// Fails the benchmark unless the condition holds.
+void Require(bool condition, const char* failure);
+
 /// Runs a peer command with its output thrown away. Throws unless it succeeds.
 void RunCommand(std::vector<std::string> arguments);
 

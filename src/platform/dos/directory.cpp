@@ -5,6 +5,7 @@
 #include "platform/dos/host/open_files.h"
 #include "platform/dos/host/resolver.h"
 #include "platform/dos/host/search_state.h"
+#include "platform/dos/host/trail.h"
 #include "platform/dos/path.h"
 
 #include <cerrno>
@@ -28,8 +29,8 @@ std::string WithoutFinalBackslash(std::string path) {
 }
 
 /// Resolves a path whose entry is about to be taken away.
-int ResolveVictim(std::string_view path, TPlace& place) {
-    if (const int error = ResolvePlace(path, place)) {
+int ResolveVictim(std::string_view path, TPlace& place, TTrail* trail = nullptr) {
+    if (const int error = ResolvePlace(path, place, trail)) {
         return error;
     }
     if (!place.Status) {
@@ -90,32 +91,69 @@ int RenameEntry(std::string_view from, std::string_view to, bool replace) {
     return unsynced;
 }
 
-int RemoveFile(std::string_view path, bool evenIfWritten) {
-    return Change(path, [&] {
-        TPlace place;
-        if (const int error = ResolveVictim(path, place)) {
-            return error;
-        }
-        if (place.Cut) {
-            return errFileNotFound;
-        }
-        const THostStatus& status = *place.Status;
-        if (status.IsDirectory() || status.IsReadOnly() ||
-            (!evenIfWritten && IsBeingWritten(status.Id))) {
-            return errAccessDenied;
-        }
-        return DosErrorOf(HostRemove(place.Directory.Get(), place.HostName.c_str(), false));
-    });
+int RemoveFile(std::string_view path, bool evenIfWritten, TTrail* trail) {
+    TPlace place;
+    if (const int error = ResolveVictim(path, place, trail)) {
+        return error;
+    }
+    if (place.Cut) {
+        return errFileNotFound;
+    }
+    const THostStatus& status = *place.Status;
+    if (status.IsDirectory() || status.IsReadOnly() ||
+        (!evenIfWritten && IsBeingWritten(status.Id))) {
+        return errAccessDenied;
+    }
+    return DosErrorOf(HostRemove(place.Directory.Get(), place.HostName.c_str(), false));
+}
+
+int RemoveDirectory(std::string_view path, TTrail* trail) {
+    const std::string full = WithoutFinalBackslash(FExpand(path));
+    TPlace place;
+    if (const int error = ResolveVictim(full + "\\.", place, trail)) {
+        return error == errFileNotFound ? errPathNotFound : error;
+    }
+    if (place.Cut || !place.Status->IsDirectory()) {
+        return errPathNotFound;
+    }
+    if (full.substr(2) == DirectoryOn(DriveOf(full))) {
+        return errCurrentDirectory;
+    }
+    return DosErrorOf(HostRemove(place.Directory.Get(), place.HostName.c_str(), true));
 }
 
 } // namespace
 
 int Erase(std::string_view path) {
-    return RemoveFile(path, false);
+    return Change(path, [&] { return RemoveFile(path, false, nullptr); });
 }
 
 int EraseName(std::string_view path) {
-    return RemoveFile(path, true);
+    return Change(path, [&] { return RemoveFile(path, true, nullptr); });
+}
+
+TEraser::TEraser() : Trail(std::make_unique<TTrail>()) {}
+
+TEraser::~TEraser() = default;
+
+int TEraser::Erase(std::string_view path) {
+    return Change(path, [&] { return RestAfterFailure(RemoveFile(path, false, Trail.get())); });
+}
+
+int TEraser::RmDir(std::string_view path) {
+    return Change(path, [&] { return RestAfterFailure(RemoveDirectory(path, Trail.get())); });
+}
+
+void TEraser::Rest() {
+    Trail->Clear();
+}
+
+// The user may be asked about the failure, and may want to take the disk out.
+int TEraser::RestAfterFailure(int error) {
+    if (error != errNone) {
+        Rest();
+    }
+    return error;
 }
 
 int Rename(std::string_view from, std::string_view to) {
@@ -140,20 +178,7 @@ int MkDir(std::string_view path) {
 }
 
 int RmDir(std::string_view path) {
-    return Change(path, [&] {
-        const std::string full = WithoutFinalBackslash(FExpand(path));
-        TPlace place;
-        if (const int error = ResolveVictim(full + "\\.", place)) {
-            return error == errFileNotFound ? errPathNotFound : error;
-        }
-        if (place.Cut || !place.Status->IsDirectory()) {
-            return errPathNotFound;
-        }
-        if (full.substr(2) == DirectoryOn(DriveOf(full))) {
-            return errCurrentDirectory;
-        }
-        return DosErrorOf(HostRemove(place.Directory.Get(), place.HostName.c_str(), true));
-    });
+    return Change(path, [&] { return RemoveDirectory(path, nullptr); });
 }
 
 int ChDir(std::string_view path) {

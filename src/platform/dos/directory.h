@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,26 @@ namespace tavrolin {
 
 [[nodiscard]] int MkDir(std::string_view path);
 [[nodiscard]] int RmDir(std::string_view path);
+
+class TTrail;
+
+/// Erase and RmDir for many paths in a row: as safe, and quicker, because the directories of the
+/// latest path stay open. That keeps their drive from being unmounted until Rest or a failure.
+class TEraser {
+public:
+    TEraser();
+    ~TEraser();
+
+    [[nodiscard]] int Erase(std::string_view path);
+    [[nodiscard]] int RmDir(std::string_view path);
+
+    void Rest();
+
+private:
+    int RestAfterFailure(int error);
+
+    std::unique_ptr<TTrail> Trail;
+};
 
 /// Makes the directory its drive's current one, and that drive the current drive.
 [[nodiscard]] int ChDir(std::string_view path);

@@ -29,6 +29,7 @@ private:
     bool HandleCommand(Word command);
     void Begin();
     void AskToStop();
+    void Idle();
     void Step();
     void Finish();
     void End(Word command);
@@ -60,9 +61,8 @@ TUndoProgressDialog::TUndoProgressDialog(TDifferenceList& list, Byte deleteOptio
 }
 
 void TUndoProgressDialog::HandleEvent(TEvent& event) {
-    // Idle passes go on under a question and under the help window. Deleting does not.
-    if (event.What == evIdle && Running && &Application->TopView() == this) {
-        Step();
+    if (event.What == evIdle) {
+        Idle();
     } else if (event.What == evCommand && HandleCommand(event.Command)) {
         ClearEvent(event);
     } else {
@@ -99,6 +99,15 @@ void TUndoProgressDialog::AskToStop() {
     }
 }
 
+void TUndoProgressDialog::Idle() {
+    // Idle passes go on under a question and under the help window. Deleting does not.
+    if (Running && &Application->TopView() == this) {
+        Step();
+    } else {
+        Run.Rest();
+    }
+}
+
 void TUndoProgressDialog::Step() {
     if (Run.HasMore()) {
         Message(*this, evBroadcast, cmProgressStep, TEventInfo::OfNumber(1));
@@ -118,6 +127,7 @@ void TUndoProgressDialog::Step() {
 
 void TUndoProgressDialog::Finish() {
     Running = false;
+    Run.Rest();
     ItemText->SetText("(finished)");
     EnableCommands({cmCloseUndoProgress});
     DisableCommands({cmStopUndo});

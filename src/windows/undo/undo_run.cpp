@@ -1,6 +1,5 @@
 #include "windows/undo/undo_run.h"
 
-#include "platform/dos/directory.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/path.h"
 #include "platform/dos/search.h"
@@ -33,12 +32,12 @@ bool HasPlainPath(const TDifference& item) {
     return IsDosName(item.Name);
 }
 
-int Delete(const TDifference& item) {
+int Delete(const TDifference& item, TEraser& eraser) {
     if (!HasPlainPath(item)) {
         return errAccessDenied;
     }
     const std::string path = item.DirPath() + item.Name;
-    return IsAddedDirectory(item) ? RmDir(path) : Erase(path);
+    return IsAddedDirectory(item) ? eraser.RmDir(path) : eraser.Erase(path);
 }
 
 } // namespace
@@ -87,7 +86,7 @@ void TUndoRun::ConfirmAndDelete(TDifference& item, const std::string& path) {
 }
 
 void TUndoRun::DeleteItem(TDifference& item) {
-    const int error = Delete(item);
+    const int error = Delete(item, Eraser);
     item.Marked = error == errNone ? uoDeleted : uoFailed;
     if (error != errNone && !SkipAll) {
         const Word answer = User.ReportFailure(item, error);

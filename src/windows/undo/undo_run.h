@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dos/directory.h"
 #include "scanstore/difference_list.h"
 
 #include <string>
@@ -56,6 +57,9 @@ public:
     /// Deals with the next item, while there are more.
     void NextStep();
 
+    /// Lets go of the drive while no steps are taken.
+    void Rest() { Eraser.Rest(); }
+
 private:
     void ConfirmAndDelete(TDifference& item, const std::string& path);
     void DeleteItem(TDifference& item);
@@ -63,6 +67,7 @@ private:
     std::vector<TDifference*> Added; ///< in the order of deleting
     Byte Options;
     TUndoUser& User;
+    TEraser Eraser;
     std::size_t Next = 0;
     bool YesAll = false;
     bool NoAll = false;

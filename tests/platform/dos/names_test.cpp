@@ -180,5 +180,45 @@ TEST_F(Names, ALinkSwappedInAtAnyMomentIsNotFollowed) {
     }
 }
 
+TEST_F(Names, AnEraserFindsEachPathAfresh) {
+    for (const std::string moved : {"C", "C/dir", "C/dir/sub"}) {
+        for (const bool link : {false, true}) {
+            SCOPED_TRACE(moved + (link ? " became a link" : " was replaced"));
+            Box.Write("C/dir/sub/first");
+            Box.Write("C/dir/sub/second");
+            TEraser eraser;
+            ASSERT_EQ(eraser.Erase("C:\\DIR\\SUB\\FIRST"), errNone);
+
+            fs::rename(Box.Path(moved), Box.Path("outside"));
+            if (link && moved != "C") {
+                fs::create_symlink(Box.Path("outside"), Box.Path(moved));
+                EXPECT_EQ(eraser.Erase("C:\\DIR\\SUB\\SECOND"), errPathNotFound);
+            } else {
+                Box.Write("C/dir/sub/second");
+                EXPECT_EQ(eraser.Erase("C:\\DIR\\SUB\\SECOND"), errNone);
+                EXPECT_FALSE(Box.Exists("C/dir/sub/second"));
+            }
+            EXPECT_TRUE(
+                Box.Exists("outside" + std::string("C/dir/sub/second").substr(moved.size())));
+            Box.Remove(moved);
+            Box.Remove("outside");
+        }
+    }
+}
+
+TEST_F(Names, AnEraserSeesANewClashAlsoWhereChangesAreNotReported) {
+    for (const char* name : {"C/dir/a", "C/dir/b", "C/dir/file"}) {
+        Box.Write(name);
+    }
+    TFaultInjector faults;
+    faults.FailFrom(1, ENOSPC, THostCall::Watch);
+    TEraser eraser;
+    EXPECT_EQ(eraser.Erase("C:\\DIR\\A"), errNone);
+    EXPECT_EQ(eraser.Erase("C:\\DIR\\B"), errNone);
+    EXPECT_EQ(faults.Count(THostCall::Open), 2);
+    Box.Write("C/dir/File");
+    EXPECT_EQ(eraser.Erase("C:\\DIR\\FILE"), errAccessDenied);
+}
+
 } // namespace
 } // namespace tavrolin

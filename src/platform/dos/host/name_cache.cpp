@@ -104,6 +104,7 @@ private:
         const bool atRest = known.Stamp.Seconds < (today - CoarsestStamp).count();
         known.Watch = Watch(directory);
         known.Index = {};
+        lseek(directory, 0, SEEK_SET); // One that is kept open may have been read before.
         const int error =
             HostList(directory, [&](std::string_view name, Byte) { known.Index.Add(name); });
         known.Trusted = error == 0 && (known.Watch >= 0 || atRest);

@@ -8,7 +8,7 @@ namespace tavrolin {
 /// Takes in the changes that the host has reported. Comes before the look-ups of each path.
 void CatchUpOnNames();
 
-/// Finds a DOS name in a directory that has just been opened and has the given status. Returns 0
+/// Finds a DOS name in an open directory whose status has just been taken. Returns 0
 /// or an errno. The answer is that of reading the directory now, though it is seldom read: names,
 /// and only names, are remembered for as long as the host vouches for them.
 int LookUpName(int directory, const THostStatus& status, const TDosName& name, TNameMatch& match);

@@ -5,6 +5,7 @@
 #include "platform/dos/host/failure.h"
 #include "platform/dos/host/mounts.h"
 #include "platform/dos/host/name_cache.h"
+#include "platform/dos/host/trail.h"
 #include "platform/dos/path.h"
 
 #include <cerrno>
@@ -17,6 +18,30 @@ constexpr int DirectoryFlags = O_RDONLY | O_DIRECTORY;
 
 bool IsRefusal(int hostError) {
     return hostError == EACCES || hostError == EPERM;
+}
+
+int OpenDirectory(int parent, const char* hostName, int flags, THostDirectory& directory) {
+    directory.Descriptor = {};
+    TDescriptor descriptor;
+    if (const int error = HostOpen(parent, hostName, DirectoryFlags | flags, descriptor)) {
+        return error;
+    }
+    directory.Descriptor = std::make_shared<TDescriptor>(std::move(descriptor));
+    return HostStat(directory.Get(), "", directory.Status);
+}
+
+/// Takes a directory from the trail, if there is one and it has it, or else opens it.
+template <typename Open>
+int Enter(TTrail* trail, int parent, const std::string& hostName, THostDirectory& directory,
+          Open open) {
+    if (trail != nullptr && trail->Retrace(parent, hostName, directory)) {
+        return errNone;
+    }
+    const int error = open();
+    if (trail != nullptr && error == errNone) {
+        trail->Extend(hostName, directory);
+    }
+    return error;
 }
 
 /// Fills in the place's names. errFileNotFound when no entry has the name.
@@ -43,12 +68,14 @@ int FindName(std::string_view given, TPlace& place) {
     return errNone;
 }
 
-int Descend(std::string_view given, TPlace& place) {
+int Descend(std::string_view given, TPlace& place, TTrail* trail) {
     if (const int error = FindName(given, place)) {
         return error == errFileNotFound ? errPathNotFound : error;
     }
     THostDirectory child;
-    int error = OpenSubdirectory(place.Directory, place.HostName.c_str(), child);
+    int error = Enter(trail, place.Directory.Get(), place.HostName, child, [&] {
+        return OpenSubdirectory(place.Directory, place.HostName.c_str(), child);
+    });
     if (error == errDriveNotReady && IsMountedOn(place.Directory.Get(), place.HostName)) {
         error = errNone;
     }
@@ -56,14 +83,25 @@ int Descend(std::string_view given, TPlace& place) {
     return error;
 }
 
+int EnterRoot(int drive, THostDirectory& root, TTrail* trail) {
+    const TDrive* found = FindDrive(drive);
+    if (trail == nullptr || found == nullptr) {
+        return OpenRoot(drive, root);
+    }
+    trail->Restart();
+    // The slash lets a link be followed, as it is when a root is opened.
+    return Enter(trail, AT_FDCWD, found->Directory + '/', root,
+                 [&] { return OpenRoot(drive, root); });
+}
+
 /// Opens the directory that a full path without a final name leads to.
-int Follow(std::string_view full, TPlace& place) {
+int Follow(std::string_view full, TPlace& place, TTrail* trail) {
     CatchUpOnNames();
-    int error = OpenRoot(DriveNumber(full.front()), place.Directory);
+    int error = EnterRoot(DriveNumber(full.front()), place.Directory, trail);
     for (full.remove_prefix(RootLength); error == errNone && !full.empty();) {
         const std::string_view component = full.substr(0, full.find('\\'));
         full.remove_prefix(std::min(component.size() + 1, full.size()));
-        error = Descend(component, place);
+        error = Descend(component, place, trail);
     }
     return error;
 }
@@ -79,18 +117,12 @@ int OpenRoot(int drive, THostDirectory& root) {
     if (found == nullptr) {
         return errPathNotFound;
     }
-    int error = HostOpen(AT_FDCWD, found->Directory.c_str(), DirectoryFlags, root.Descriptor);
-    if (error == 0) {
-        error = HostStat(root.Get(), "", root.Status);
-    }
+    const int error = OpenDirectory(AT_FDCWD, found->Directory.c_str(), 0, root);
     return error == ENOENT || error == ENOTDIR ? errDriveNotReady : DosErrorOf(error);
 }
 
 int OpenSubdirectory(const THostDirectory& parent, const char* hostName, THostDirectory& child) {
-    int error = HostOpen(parent.Get(), hostName, DirectoryFlags | O_NOFOLLOW, child.Descriptor);
-    if (error == 0) {
-        error = HostStat(child.Get(), "", child.Status);
-    }
+    const int error = OpenDirectory(parent.Get(), hostName, O_NOFOLLOW, child);
     if (error != 0 || child.Status.Mount != parent.Status.Mount ||
         !HostMayEnter(parent.Get(), hostName, child.Status)) {
         child.Descriptor = {};
@@ -103,16 +135,16 @@ int OpenSubdirectory(const THostDirectory& parent, const char* hostName, THostDi
 
 int ResolveDirectory(std::string_view path, THostDirectory& directory) {
     TPlace place;
-    const int error = Follow(FullPath(path), place);
+    const int error = Follow(FullPath(path), place, nullptr);
     directory = std::move(place.Directory);
     return error;
 }
 
-int ResolvePlace(std::string_view path, TPlace& place) {
+int ResolvePlace(std::string_view path, TPlace& place, TTrail* trail) {
     place = {};
     const std::string full = FullPath(path);
     const std::size_t nameStart = full.rfind('\\') + 1;
-    if (const int error = Follow(std::string_view(full).substr(0, nameStart), place)) {
+    if (const int error = Follow(std::string_view(full).substr(0, nameStart), place, trail)) {
         return error;
     }
     THostStatus status;

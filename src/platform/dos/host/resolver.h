@@ -2,6 +2,7 @@
 
 #include "platform/dos/host/calls.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,15 +11,17 @@ namespace tavrolin {
 // From DOS paths to host directories: always from the drive's root, a component at a time, never
 // through a link or into another mount. Each function makes one attempt and returns a DOS error.
 
+class TTrail;
+
 /// A directory of a drive, open for listing.
 struct THostDirectory {
-    TDescriptor Descriptor;
+    std::shared_ptr<const TDescriptor> Descriptor;
     THostStatus Status;
 
-    int Get() const { return Descriptor.Get(); }
+    int Get() const { return Descriptor ? Descriptor->Get() : -1; }
 
     /// Another mount, or not for this user to read: it counts as empty and nothing is done in it.
-    bool IsSealed() const { return !Descriptor.IsOpen(); }
+    bool IsSealed() const { return Descriptor == nullptr; }
 };
 
 /// Where a path leads: a name in a directory, and what is there now.
@@ -45,7 +48,8 @@ int OpenSubdirectory(const THostDirectory& parent, const char* hostName, THostDi
 int ResolveDirectory(std::string_view path, THostDirectory& directory);
 
 /// Succeeds when the directory exists, whether or not the last name does. That name is required.
-int ResolvePlace(std::string_view path, TPlace& place);
+/// Given a trail, it leaves the path's directories open there.
+int ResolvePlace(std::string_view path, TPlace& place, TTrail* trail = nullptr);
 
 /// Like HostStat, but a mount point that will not answer is reported as one rather than failing.
 int StatEntry(const THostDirectory& directory, const char* hostName, THostStatus& status);
