@@ -36,7 +36,7 @@ void Fuzz(std::vector<Byte> input) {
     reader.CheckHeader();
     std::size_t bytes = 0;
     for (TScanWalker walk = reader.Walk(); walk.Next();) {
-        bytes += FileRecLength(walk.Entry().Name);
+        bytes += DetailsSize + 1 + walk.Entry().Name.size();
         Require(bytes <= input.size());
     }
 
