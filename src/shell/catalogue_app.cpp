@@ -22,6 +22,7 @@
 #include "shell/menus.h"
 #include "shell/options/colors.h"
 #include "shell/options/video_modes.h"
+#include "shell/printing/printer_set.h"
 #include "shell/window_commands.h"
 
 namespace tavrolin {
@@ -71,6 +72,7 @@ bool TCatalogueApp::Start() {
     SysErrorFunc = RecordSysError;
     LowMemSize = SafetyPoolParagraphs;
     ProgramDir = FSplit(ProgramPath()).Dir;
+    PrinterSet = {};
     Settings = {.DataDir = ProgramDir,
                 .Palette = {AppPalette().begin(), AppPalette().end()},
                 .MouseReverse = MouseReverse,
