@@ -11,7 +11,7 @@ using testing::AllOf;
 using testing::Not;
 
 /// The names of the executables that the build makes.
-inline const auto EveryExecutable = testing::Values("tavrolin");
+inline const auto EveryExecutable = testing::Values("tavrolin", "tavrolin-pm");
 
 /// A test of a real executable in tmux, installed in the program folder of a throwaway machine.
 /// The parameter is the executable's name.
