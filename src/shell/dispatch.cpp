@@ -11,6 +11,8 @@
 #include "shell/options/mouse_dialog.h"
 #include "shell/options/screen_saver_dialog.h"
 #include "shell/options/video_modes.h"
+#include "shell/printing/configure_printers.h"
+#include "shell/printing/destination_dialog.h"
 #include "shell/window_commands.h"
 #include "shell/window_list.h"
 #include "windows/scan/scan_disk_dialog.h"
@@ -28,6 +30,8 @@ struct THandler {
 
 constexpr THandler Handlers[] = {
     // File
+    {cmPrint, [] { SelectOutputDestination("Print"); }}, // when no window has printed
+    {cmPrinterSetup, ConfigurePrinters},
     {cmExecuteDos, ExecuteDosCommand},
     {cmShellToDos, DosShell},
 
