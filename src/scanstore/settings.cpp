@@ -41,7 +41,7 @@ void WriteSettings(TStream& stream, const TSettingsRec& settings) {
 TSettingsRec ReadSettings(TStream& stream) {
     TSettingsBytes bytes{};
     stream.Read(bytes);
-    if (!TextFits(bytes, DataDirField)) {
+    if (!TextFits(bytes, DataDirField) || bytes[MouseReverseAt] > 1) {
         stream.MarkCorrupt();
     }
     const auto palette = AsBytes(GetText(bytes, PaletteField));

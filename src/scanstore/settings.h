@@ -34,7 +34,7 @@ std::string DataDirPath();
 /// the stream: cut short, it would be another directory.
 void WriteSettings(TStream& stream, const TSettingsRec& settings);
 
-/// A data directory that overruns its field is stCorrupt.
+/// A data directory that overruns its field, or a flag other than 0 and 1, is stCorrupt.
 TSettingsRec ReadSettings(TStream& stream);
 
 } // namespace tavrolin

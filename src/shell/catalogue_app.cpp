@@ -5,7 +5,6 @@
 #include "platform/dos/machine.h"
 #include "platform/dos/path.h"
 #include "platform/dos/processor_mode.h"
-#include "platform/terminal/mouse.h"
 #include "platform/ui/menu_view.h"
 #include "platform/ui/system_error.h"
 #include "scanstore/catalogue.h"
@@ -13,6 +12,7 @@
 #include "scanstore/settings.h"
 #include "shell/catalogue_setup.h"
 #include "shell/catalogue_status_line.h"
+#include "shell/configuration.h"
 #include "shell/controls/commands.h"
 #include "shell/controls/recent_list.h"
 #include "shell/dispatch.h"
@@ -20,9 +20,7 @@
 #include "shell/help/help.h"
 #include "shell/introduction.h"
 #include "shell/menus.h"
-#include "shell/options/colors.h"
 #include "shell/options/video_modes.h"
-#include "shell/printing/printer_set.h"
 #include "shell/window_commands.h"
 
 namespace tavrolin {
@@ -57,7 +55,6 @@ TCatalogueApp::TCatalogueApp() {
 
 TCatalogueApp::~TCatalogueApp() {
     RecentList = {};
-    ColorIndexes = {};
     CloseCatalogue();
     RemoveCritErr();
 }
@@ -72,11 +69,8 @@ bool TCatalogueApp::Start() {
     SysErrorFunc = RecordSysError;
     LowMemSize = SafetyPoolParagraphs;
     ProgramDir = FSplit(ProgramPath()).Dir;
-    PrinterSet = {};
-    Settings = {.DataDir = ProgramDir,
-                .Palette = {AppPalette().begin(), AppPalette().end()},
-                .MouseReverse = MouseReverse,
-                .DoubleDelay = DoubleDelay};
+    ResetConfiguration();
+    LoadConfiguration();
 
     ShowIntroduction();
     HelpAllowed = true;

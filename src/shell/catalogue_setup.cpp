@@ -9,9 +9,11 @@
 #include "scanstore/file_checks.h"
 #include "scanstore/messages.h"
 #include "scanstore/settings.h"
+#include "shell/configuration.h"
 #include "shell/controls/commands.h"
 #include "shell/controls/help_contexts.h"
 #include "shell/options/data_dir_dialog.h"
+#include "shell/options/video_modes.h"
 
 namespace tavrolin {
 namespace {
@@ -65,8 +67,26 @@ bool NeedsSetup() {
     return Catalogue == nullptr || (Catalogue->IsDamaged() && !Catalogue->RanOutOfMemory());
 }
 
-void AnnounceNewCatalogue() {
+void AdoptCatalogue() {
     Message(*Application, evBroadcast, cmCatalogueChanged);
+    SaveConfiguration();
+}
+
+void ChangeDataDirectory(const std::string& dir) {
+    const bool inUse = dir == Settings.DataDir;
+    if (!inUse && !CatalogueChangeAllowed()) {
+        return;
+    }
+    std::ignore = ChDir(dir);
+    if (inUse) {
+        return;
+    }
+    Settings.DataDir = dir;
+    if (!OpenCatalogue() || NeedsSetup()) {
+        SetupCatalogue();
+    } else {
+        AdoptCatalogue();
+    }
 }
 
 } // namespace
@@ -93,32 +113,25 @@ void SetupCatalogue() {
             return;
         }
         if (choice == cmSetupDefaultData ? SetupDefaultData() : SetDataPath()) {
-            AnnounceNewCatalogue();
+            AdoptCatalogue();
             return;
         }
-    }
-}
-
-void ChangeDataDirectory(const std::string& dir) {
-    const bool inUse = dir == DataDirName(Settings.DataDir);
-    if (!inUse && !CatalogueChangeAllowed()) {
-        return;
-    }
-    std::ignore = ChDir(dir);
-    if (inUse) {
-        return;
-    }
-    Settings.DataDir = dir;
-    if (!OpenCatalogue() || NeedsSetup()) {
-        SetupCatalogue();
-    } else {
-        AnnounceNewCatalogue();
     }
 }
 
 void ChangeDirectories() {
     if (const auto dir = EditDataDirectory(Settings.DataDir)) {
         ChangeDataDirectory(*dir);
+    }
+}
+
+void ReloadOptions() {
+    std::string dir = Settings.DataDir;
+    LoadConfiguration();
+    FollowWideModeSetting();
+    // The settings name the directory in use until the change has been allowed.
+    if (std::swap(dir, Settings.DataDir); dir != Settings.DataDir) {
+        ChangeDataDirectory(dir);
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace tavrolin {
 
 // Each of these ends with a catalogue open or with cmQuit posted.
@@ -12,11 +10,11 @@ void OpenCatalogueAtStart();
 /// Shows the Missing Catalogue Warning until one of its choices succeeds.
 void SetupCatalogue();
 
-/// Moves the program to the catalogue of another directory, a DataDirName, if the open windows
-/// allow it. For the directory in use, nothing is reopened or saved.
-void ChangeDataDirectory(const std::string& dir);
-
-/// Asks for the directory to move to.
+/// Asks for another data directory and, if the open windows allow it, moves to its catalogue and
+/// saves the configuration.
 void ChangeDirectories();
+
+/// Goes back to the saved options. Another data directory is moved to as by ChangeDirectories.
+void ReloadOptions();
 
 } // namespace tavrolin

@@ -1,6 +1,7 @@
 #include "shell/dispatch.h"
 
 #include "shell/catalogue_setup.h"
+#include "shell/configuration.h"
 #include "shell/controls/commands.h"
 #include "shell/controls/recent_list.h"
 #include "shell/dos_commands.h"
@@ -43,7 +44,6 @@ constexpr THandler Handlers[] = {
     // Comparisons
 
     // Options
-    {cmScanViewDefaults, EditScanViewDefaults},
     {cmToggleWideMode, ToggleWideMode},
     {cmFont8x16, UseFont8x16},
     {cmFont8x14, UseFont8x14},
@@ -53,6 +53,9 @@ constexpr THandler Handlers[] = {
     {cmDirectories, ChangeDirectories},
     {cmMouseOptions, EditMouseOptions},
     {cmColors, SetupColors},
+    {cmScanViewDefaults, EditScanViewDefaults},
+    {cmSaveOptions, SaveConfiguration},
+    {cmReloadOptions, ReloadOptions},
 
     // Window
     {cmCloseAll, CloseAllWindows},

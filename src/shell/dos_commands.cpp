@@ -7,6 +7,7 @@
 #include "platform/terminal/mouse.h"
 #include "platform/terminal/plain_terminal.h"
 #include "scanstore/messages.h"
+#include "shell/configuration.h"
 #include "shell/controls/common_dialogs.h"
 #include "shell/options/screen_saver.h"
 
@@ -41,6 +42,7 @@ void ResumeProgram(int error) {
 } // namespace
 
 void ExecuteDosCommand() {
+    RefreshConfiguration();
     const auto command =
         InputBoxSized(65, 8, "Execute DOS command", "Enter required command", LongestCommand);
     if (!command || Trim(*command).empty()) {
@@ -57,6 +59,7 @@ void ExecuteDosCommand() {
 }
 
 void DosShell() {
+    RefreshConfiguration();
     SuspendProgram();
     PrintStr("Type EXIT to return to Tavrolin...\r\n");
     ResumeProgram(RunInterpreter(""));

@@ -44,6 +44,7 @@ public:
 
     /// The colours for the present kind of display.
     TAppPalette& AppPalette() { return AppPalettes[PaletteIndex]; }
+    TAppPalette DefaultPalette() const { return DefaultPalettes()[PaletteIndex]; }
 
     /// Give the terminal back to the user and take it again.
     void Suspend();

@@ -28,7 +28,7 @@ public:
         Input.SetData(dir);
     }
 
-    std::string Directory() const { return DataDirName(Input.GetData()); }
+    std::string Directory() const { return ExpandDir(Trim(Input.GetData())); }
 
     void HandleEvent(TEvent& event) override {
         TDialog::HandleEvent(event);
@@ -50,7 +50,7 @@ public:
                             mfError | mfOKButton | mfCancelButton);
             return false;
         }
-        if (!DataDirFits(dir)) {
+        if (!IsDataDirName(dir)) {
             ShowPathTooLong();
             return false;
         }
@@ -63,12 +63,9 @@ private:
 
 } // namespace
 
-std::string DataDirName(std::string_view text) {
-    return ExpandDir(Trim(text));
-}
-
-bool DataDirFits(std::string_view name) {
-    return Length(name) < MaxDataDirLength;
+bool IsDataDirName(std::string_view name) {
+    return Length(name) < MaxDataDirLength && name == ExpandDir(name) &&
+           DriveNumber(name[0]) != 0 && !IsWild(name);
 }
 
 std::optional<std::string> EditDataDirectory(std::string_view dir) {
