@@ -16,6 +16,8 @@
 #include "shell/printing/destination_dialog.h"
 #include "shell/window_commands.h"
 #include "shell/window_list.h"
+#include "windows/compare/compare_dialog.h"
+#include "windows/compare/comparison_window.h"
 #include "windows/scan/scan_disk_dialog.h"
 #include "windows/scans/scans_dialog.h"
 #include "windows/viewer/open_scan.h"
@@ -39,9 +41,11 @@ constexpr THandler Handlers[] = {
     // Scans
     {cmNewScan, OpenScanDisk},
     {cmViewScan, ViewScan},
+    {cmCompareScans, OpenCompareScans},
     {cmDeleteScan, DeleteScans},
 
     // Comparisons
+    {cmViewComparison, OpenComparisonFile},
 
     // Options
     {cmToggleWideMode, ToggleWideMode},

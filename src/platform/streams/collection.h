@@ -57,6 +57,7 @@ public:
     }
 
     void AtFree(int index) { AtDelete(index); }
+    void FreeIf(const auto& test) { std::erase_if(Items, test); }
     void FreeAll() { Items.clear(); }
 
     /// Sets the limit, held between the count and MaxCollectionSize.

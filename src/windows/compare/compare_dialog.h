@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavrolin {
+
+/// Opens the Compare Scans dialog, or brings it to the front.
+void OpenCompareScans();
+
+} // namespace tavrolin
