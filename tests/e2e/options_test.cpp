@@ -19,6 +19,23 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, Options, EveryExecutable);
 
+TEST_P(Options, WhatWasSavedIsThereAfterARestart) {
+    Box.Write("C/readme.txt");
+    auto app = Launch();
+    app->WaitFor("Missing Catalogue Warning").Press(kbEnter).WaitFor("F2 New");
+    TakeScan(*app, "The first");
+    app->Press(kbF3).Choose("The first").WaitFor("readme").Press(kbAltF3);
+    Menu(*app, "ov").Press(kbTab).Type("777\r");
+    Menu(*app, "fr").WaitFor("Epson").Click("Remove").WaitFor(Not(Shows("Epson")));
+    app->Click("Ok").WaitFor("F2 New");
+    EXPECT_EQ(Menu(*app, "os").Press(kbAltX).WaitForStatus(), 0);
+
+    app = Launch();
+    Menu(*app, "ov").WaitFor("777").Click("Cancel");
+    EXPECT_THAT(Menu(*app, "fr").WaitFor("HP Laser").Screen(), Not(Shows("Epson")));
+    Menu(app->Click("Cancel"), "f1").WaitFor("readme");
+}
+
 TEST_P(Options, AShellRunsInTheDataDirectoryAndTheScreenComesBack) {
     Box.Write("C/readme.txt");
     const auto app = Start({.Environment = {"COMSPEC=/bin/sh"}});
