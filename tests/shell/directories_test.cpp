@@ -155,6 +155,7 @@ TEST_F(Directories, BrowsingWalksTheTreeAndHandsBackItsDirectory) {
     EXPECT_THAT(Tree(4), ElementsAre("Drives", "└┬─A", " ├─C", " └─Z"));
     EXPECT_THAT(App().Press(kbEnter).Screen(), Shows("Invalid directory."));
     EXPECT_THAT(App().Press(kbEnter).Press(kbEsc).Screen(), Shows("c:\\none"));
+    EXPECT_THAT(App().Click("Browse").Press(kbDown).Screen(), Shows("C:\\DATA\\ONE\\ONLY"));
 }
 
 } // namespace

@@ -4,14 +4,15 @@
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/history.h"
 #include "platform/ui/input_line.h"
 #include "platform/ui/list_viewer.h"
 #include "platform/ui/static_text.h"
 #include "scanstore/drives.h"
-#include "scanstore/file_checks.h"
 #include "scanstore/messages.h"
 #include "scanstore/settings.h"
 #include "shell/controls/commands.h"
+#include "shell/controls/file_select_dialog.h"
 #include "shell/controls/help_contexts.h"
 #include "shell/options/directory_tree.h"
 
@@ -62,6 +63,7 @@ public:
         : TDialog({0, 0, 48, 18}, "Set Directory", hcSetDirectoryDialog) {
         DirInput = &Add<TInputLine>({3, 3, 30, 4}, MaxDataDirLength).WithHelp(hcDirNameInput);
         Add<TLabel>({2, 2, 17, 3}, "Directory ~n~ame", *DirInput);
+        Add<THistory>({30, 3, 33, 4}, *DirInput);
         auto& bar = Add<TScrollBar>({32, 6, 33, 16});
         DirList = &Add<TSetDirListBox>({3, 6, 32, 16}, bar).WithHelp(hcDirTree);
         Add<TLabel>({2, 5, 17, 6}, "Directory ~t~ree", *DirList);
@@ -72,7 +74,7 @@ public:
 
         const std::string full = ExpandDir(start);
         const bool usable =
-            !Trim(start).empty() && Length(full) <= MaxDataDirLength && DirectoryExists(full);
+            !Trim(start).empty() && Length(full) <= MaxDataDirLength && DirectoryPathValid(full);
         ShowDirectory(usable ? full : DrivesEntry);
     }
 
@@ -87,11 +89,11 @@ public:
     }
 
     bool Valid(Word command) override {
-        if (command != cmOK || DirectoryExists(FExpand(GetData()))) {
-            return true;
+        if (command == cmOK && !DirectoryPathValid(FExpand(GetData()))) {
+            MessageBox("\3Invalid directory.", mfError | mfOKButton);
+            return false;
         }
-        MessageBox("\3Invalid directory.", mfError | mfOKButton);
-        return false;
+        return TDialog::Valid(command);
     }
 
 private:
