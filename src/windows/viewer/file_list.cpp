@@ -124,10 +124,11 @@ void TScanFileList::LoadStep() {
     }
 }
 
-void TScanFileList::FinishLoading() {
+bool TScanFileList::FinishLoading() {
     while (Loading) {
         LoadStep();
     }
+    return Cursor.Ok() && !Files.Truncated;
 }
 
 void TScanFileList::SelectFile(std::string_view name) {

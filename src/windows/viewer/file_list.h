@@ -19,11 +19,11 @@ public:
     TScanFileList(const TRect& bounds, TScrollBar& horizontal, TScrollBar& vertical,
                   const TViewOptionsRec& options, TScanCursor scan);
 
-    const TScanFileCollection& GetFiles() const { return Files; }
     using TScrollingList::ItemsShown;
 
-    /// Reads the rest of the directory now.
-    void FinishLoading();
+    /// Reads the rest of the directory now. False when the list has failed, which has been
+    /// reported.
+    bool FinishLoading();
 
     std::string GetText(int item) const override;
     /// Scrolls by single items, also with several columns.

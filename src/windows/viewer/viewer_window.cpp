@@ -8,6 +8,7 @@
 #include "shell/controls/help_contexts.h"
 #include "shell/controls/popup_menu.h"
 #include "windows/viewer/option_dialogs.h"
+#include "windows/viewer/scan_printout.h"
 
 namespace tavrolin {
 namespace {
@@ -114,7 +115,10 @@ void TScanViewWindow::HandleEvent(TEvent& event) {
         return;
     }
     TWindow::HandleEvent(event);
-    if (event.IsCommand(cmLocalMenu)) {
+    if (event.IsCommand(cmPrint)) {
+        ClearEvent(event);
+        PrintScan(*this);
+    } else if (event.IsCommand(cmLocalMenu)) {
         ShowViewerMenu(event);
     } else if (event.IsCommand(cmQueryLocalMenu) || event.IsBroadcast(cmFindScanView)) {
         ClearEvent(event);

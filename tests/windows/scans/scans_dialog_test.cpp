@@ -71,6 +71,15 @@ TEST_F(ScansDialog, OpensWithTheRememberedLineAsNearTheMiddleAsTheListAllows) {
     }
 }
 
+TEST_F(ScansDialog, ZoomedItsButtonsStayAtTheBottomRight) {
+    StartWith({"pear"});
+    Select();
+    const TPoint before = *Screen().Find("Cancel");
+    App().Click("↑");
+    EXPECT_EQ(Screen().Find("Cancel"), before + TPoint(4, 1));
+    App().Press(kbEsc);
+}
+
 TEST_F(ScansDialog, ErasesOnlyWhatIsConfirmed) {
     constexpr TAttr disabledButton = 0x78;
     StartWith({"pear", "apple"});
