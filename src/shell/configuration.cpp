@@ -14,6 +14,7 @@
 #include "shell/options/mouse_dialog.h"
 #include "shell/options/screen_saver.h"
 #include "shell/printing/printer_set.h"
+#include "windows/compare/recent_comparison.h"
 #include "windows/viewer/recent_scan.h"
 #include "windows/viewer/view_options.h"
 
@@ -61,6 +62,8 @@ std::unique_ptr<TRecentItem> ReadRecentItem(TStream& stream) {
     switch (const Word type = stream.ReadWord()) {
     case TRecentScan::StreamType:
         return std::make_unique<TRecentScan>(stream);
+    case TRecentComparison::StreamType:
+        return std::make_unique<TRecentComparison>(stream);
     default:
         stream.Error(stGetError, type);
         return nullptr;

@@ -9,6 +9,7 @@
 #include "shell/options/screen_saver.h"
 #include "shell/printing/printer_set.h"
 #include "support/host/fault_injector.h"
+#include "windows/compare/recent_comparison.h"
 #include "windows/viewer/view_options.h"
 
 namespace tavrolin {
@@ -127,6 +128,7 @@ TEST_F(Configuration, NoCutAndNoChangedByteKeepsTheProgramFromStarting) {
     Box.Write("C/readme.txt");
     Start();
     TakeScan("First").Press(kbF3).Choose("First").Press(kbAltF3);
+    RecentList.Add(std::make_unique<TRecentComparison>("C:\\SETUP.KVU"));
     const std::string file = Save();
 
     // On a screen this small the error boxes cost next to nothing.
@@ -148,6 +150,8 @@ TEST_F(Configuration, NoCutAndNoChangedByteKeepsTheProgramFromStarting) {
         ASSERT_FALSE(App().Ended()) << at;
     }
     EXPECT_FALSE(load(file));
+    App().Resize({80, 25});
+    EXPECT_THAT(Start().Click("File").Screen(), AllOf(Shows("1. C:\\SETUP.KVU"), Shows("2. C: ")));
 }
 
 TEST_F(Configuration, AFailedSaveIsReportedAndLeavesTheOldFile) {

@@ -107,7 +107,9 @@ TEST_F(Directories, WindowsAreAskedBeforeAChangeAndToldAfterIt) {
 }
 
 TEST_F(Directories, TheProgramNeverRunsOnWithoutACatalogue) {
+    Box.Write("C/readme.txt");
     Start();
+    TakeScan("First").Press(kbF3).Choose("First");
     const TCatalogueUser& user = OpenUser();
     Enter("c:\\").Type("n").Click("Exit program");
     EXPECT_THAT(Screen(), Shows("Missing Catalogue Warning"));
