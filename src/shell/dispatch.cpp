@@ -20,6 +20,7 @@
 #include "windows/compare/comparison_window.h"
 #include "windows/scan/scan_disk_dialog.h"
 #include "windows/scans/scans_dialog.h"
+#include "windows/undo/undo_additions_window.h"
 #include "windows/viewer/open_scan.h"
 #include "windows/viewer/option_dialogs.h"
 
@@ -46,6 +47,7 @@ constexpr THandler Handlers[] = {
 
     // Comparisons
     {cmViewComparison, OpenComparisonFile},
+    {cmUndoAdditions, OpenUndoAdditions},
 
     // Options
     {cmToggleWideMode, ToggleWideMode},

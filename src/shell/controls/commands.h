@@ -117,7 +117,6 @@ inline constexpr Word cmPrintComparison = 4041;
 inline constexpr Word cmComparisonInfo = 4042;
 inline constexpr Word cmDeleteDifferences = 4043;
 inline constexpr Word cmCloseComparison = 4044;
-inline constexpr Word cmComparisonClosing = 4362;
 
 // Undoing additions
 inline constexpr Word cmStopUndo = 210;

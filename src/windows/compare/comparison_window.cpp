@@ -126,7 +126,6 @@ void TComparisonWindow::CloseIfSaved(Word command) {
     if (!AskSave()) {
         return;
     }
-    Message(*Application, evBroadcast, cmComparisonClosing, this);
     if (GetState(sfModal)) {
         EndModal(command);
     } else {

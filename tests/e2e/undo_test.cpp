@@ -1,0 +1,138 @@
+#include "e2e/program_e2e.h"
+
+#include <map>
+
+namespace tavrolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Undo : public TProgramE2e {
+protected:
+    /// Compares the one stored scan with drive C, and saves the comparison.
+    static void SaveComparison(TTmuxDriver& app) {
+        app.Press(kbF7).Click("Scan to Disk");
+        app.Click("Select»").Choose("Before").WaitFor(Shows("First Scan :"));
+        app.Click({"Select»", 1}).WaitFor("Select Drive").Choose("C: [Hard disk]");
+        app.WaitFor(Not(Shows("Select Drive"))).Press(AltKey('S')).WaitFor("(Untitled)");
+        app.Press(AltKey('S'))
+            .Type("setup.kvu")
+            .Press(kbEnter)
+            .WaitFor("Comparison Results (SETUP.KVU)");
+        app.Press(kbAltF3).WaitFor(Not(Shows("Comparison Results")));
+    }
+
+    /// Loads that comparison and starts to undo it, without prompts.
+    static void StartUndo(TTmuxDriver& app) {
+        app.Click("Comparisons").Click("Undo").Type("setup.kvu").Press(kbEnter);
+        app.WaitFor("Undo file   SETUP.KVU")
+            .Press(AltKey('T'))
+            .Press(AltKey('U'))
+            .WaitFor("Proceed");
+    }
+
+    /// Every path below a folder of the sandbox, with the contents of each plain file.
+    std::map<std::string, std::string> Tree(const char* folder) const {
+        std::map<std::string, std::string> tree;
+        for (const auto& entry : fs::recursive_directory_iterator(Box.Path(folder))) {
+            const std::string path = entry.path().lexically_relative(Box.Path());
+            tree[path] = fs::is_regular_file(entry.symlink_status()) ? Box.Read(path) : "";
+        }
+        return tree;
+    }
+
+    const char* OtherExecutable() const { return IsProtectedMode() ? "tavrolin" : "tavrolin-pm"; }
+    bool IsProtectedMode() const { return GetParam() == std::string("tavrolin-pm"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Undo, EveryExecutable);
+
+TEST_P(Undo, LeavesTheTreeAsItWasBeforeAnInstallation) {
+    Box.Write("C/readme.txt", "old");
+    Box.Write("C/.config/an old setting.conf", "old");
+    Box.MakeDirectory("C/empty");
+    Box.Write("outside/precious", "not ours");
+    const auto before = Tree("C");
+    const auto outside = Tree("outside");
+    const auto app = Start();
+    TakeScan(*app, "Before");
+
+    std::string deep = "C/a new application";
+    for (int level = 0; level < 12; ++level) {
+        deep += "/another level";
+    }
+    Box.Write(deep + "/a file far down.data");
+    for (const char* file : {"C/.newrc", "C/.config/new/settings.json", "C/empty/Grüße.txt",
+                             "C/readme.txt.orig", "C/readme.txt1", "C/*.*", "C/..\\readme.txt"}) {
+        Box.Write(file);
+    }
+    fs::create_directory_symlink(Box.Path("outside"), Box.Path("C/a new application/link"));
+    fs::create_symlink("readme.txt", Box.Path("C/alias"));
+    SaveComparison(*app);
+
+    StartUndo(*app);
+    app->Press(AltKey('Y')).WaitFor("(finished)");
+    EXPECT_EQ(Tree("C"), before);
+    EXPECT_EQ(Tree("outside"), outside);
+}
+
+TEST_P(Undo, SparesOldFilesBehindACaseTwinOrASwappedLink) {
+    Box.Write("C/Makefile", "old");
+    Box.Write("C/old/data", "old");
+    const auto app = Start();
+    TakeScan(*app, "Before");
+    Box.Write("C/makefile", "new");
+    Box.Write("C/new/data", "new");
+    SaveComparison(*app);
+    Box.Remove("C/new");
+    fs::create_directory_symlink("old", Box.Path("C/new"));
+    const auto before = Tree("C");
+
+    StartUndo(*app);
+    app->Press(AltKey('Y')).WaitFor("Unable to erase: (Access Denied)").Click("Skip (all)");
+    app->WaitFor("(finished)");
+    EXPECT_EQ(Tree("C"), before);
+}
+
+TEST_P(Undo, ADriveThatIsNotReadyCanBeGivenUpOrTriedAgain) {
+    Box.Write("C/old");
+    const auto app = Start();
+    TakeScan(*app, "Before");
+    Box.Write("C/first");
+    Box.Write("C/second");
+    SaveComparison(*app);
+    StartUndo(*app);
+
+    fs::rename(Box.Path("C"), Box.Path("away"));
+    const std::string prompt = "Disk is not ready in drive C";
+    EXPECT_EQ(app->Press(AltKey('Y')).WaitFor(prompt).Screen().Find(prompt), (TPoint{1, 24}));
+    app->Press(kbEsc).WaitFor(IsProtectedMode() ? "(Fail on INT 24h)" : "(Drive not ready: C");
+    app->Press(AltKey('S')).WaitFor(prompt);
+    fs::rename(Box.Path("away"), Box.Path("C"));
+    app->Press(kbEnter).WaitFor("(finished)");
+    EXPECT_THAT(Box.List("C"), testing::ElementsAre("first", "old"));
+}
+
+TEST_P(Undo, EachExecutableReadsWhatTheOtherWrote) {
+    const auto leave = [](TTmuxDriver& app) { EXPECT_EQ(app.Press(kbAltX).WaitForStatus(), 0); };
+    Box.Write("C/old");
+
+    // Only the configuration says where the catalogue is.
+    auto app = Launch();
+    app->WaitFor("Missing Catalogue Warning").Press(kbEnter).WaitFor("F2 New");
+    TakeScan(*app, "Before");
+    leave(*app);
+
+    Box.Write("C/new");
+    app = Launch({}, OtherExecutable());
+    SaveComparison(*app);
+    leave(*app);
+
+    app = Launch();
+    StartUndo(*app);
+    app->Press(AltKey('Y')).WaitFor("(finished)");
+    EXPECT_THAT(Box.List("C"), testing::ElementsAre("old"));
+}
+
+} // namespace
+} // namespace tavrolin
