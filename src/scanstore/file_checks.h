@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dos/errors.h"
+
 #include <string_view>
 
 namespace tavrolin {
