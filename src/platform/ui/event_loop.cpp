@@ -59,7 +59,10 @@ TEvent TEventLoop::Poll(const TView& view) {
     if (const TInstant now = Now(); now >= NextPolledIdle) {
         NextPolledIdle = now + FrameTime;
         NextFrame = now;
-        return RunIdle();
+        const TEvent event = RunIdle();
+        // Work that was held up must go on afterwards without waiting for input.
+        IdleOwed = IdleOwed || IdleSuspended;
+        return event;
     }
     return {};
 }

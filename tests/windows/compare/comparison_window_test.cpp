@@ -205,6 +205,7 @@ TEST_F(FileDialog, RefusesWhatLeadsNowhereAndStaysOpen) {
         {"Q:\\", "Invalid drive or directory."},
         {"nowhere\\*.*", "Invalid drive or directory."},
         {"a+b", "Invalid file name."},
+        {"my comparison.kvu", "Invalid file name."},
         {"longerthan8", "Invalid file name."}};
     for (const auto& [typed, message] : cases) {
         App().Press(CtrlKey('Y')).Type(typed).Press(kbEnter);
