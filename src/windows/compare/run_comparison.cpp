@@ -1,6 +1,5 @@
 #include "windows/compare/run_comparison.h"
 
-#include "platform/base/scope.h"
 #include "platform/ui/application.h"
 #include "scanstore/catalogue.h"
 #include "scanstore/messages.h"
@@ -26,13 +25,6 @@ std::optional<TScanReader> OpenScan(const std::string& name) {
     std::optional<TScanReader> reader(std::move(stream));
     reader->Header.FileName = name;
     return reader;
-}
-
-/// Other windows do no background work meanwhile, so none of them can open a box over the run.
-bool CompareUndisturbed(TView& progress, TDifferenceList& list, TScanReader& first,
-                        TScanReader& second) {
-    const auto noIdleWork = ScopedValue(Application->Events.IdleSuspended, true);
-    return CompareScans(&progress, list, first, second);
 }
 
 void ShowOutcome(std::shared_ptr<TDifferenceList> list) {
@@ -67,7 +59,7 @@ void CompareScanFiles(TView& progress, const std::string& firstName, const std::
     if (std::int64_t{list->First.FileCount} + list->Second.FileCount > QuickComparisonFiles) {
         busy.emplace("Comparing scans... Please Wait");
     }
-    if (CompareUndisturbed(progress, *list, *first, *second)) {
+    if (CompareScans(&progress, *list, *first, *second)) {
         ShowOutcome(list);
     } else if (!first->Ok() || !second->Ok()) {
         MessageBoxSized(40, 8, "\3Error comparing scans !", mfError | mfOKButton);

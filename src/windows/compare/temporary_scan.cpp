@@ -1,6 +1,5 @@
 #include "windows/compare/temporary_scan.h"
 
-#include "platform/base/scope.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dialog.h"
@@ -38,8 +37,6 @@ private:
 
 bool Walk(TTempScanInfoDialog& info, int drive, TScanBuilder& builder) {
     const TSavedCommands commands({cmOK});
-    // Another window's background step could open a box in the middle of the walk.
-    const auto noIdleWork = ScopedValue(Application->Events.IdleSuspended, true);
     info.ShowStatus("Creating temporary scan...  scanning");
     return ScanDrive(&info, drive, builder);
 }

@@ -1,6 +1,5 @@
 #include "support/app/program_test.h"
 
-#include "platform/ui/application.h"
 #include "support/host/fault_injector.h"
 #include "support/scans/scan_tree.h"
 
@@ -114,26 +113,6 @@ TEST_F(Compare, EveryWayOfStoppingARunLeavesTheDialogAndNoWindow) {
         App().PauseAfter(5).Click("Start").Click(closer);
         EXPECT_THAT(Screen(), AllOf(Shows("Compare Scans"), Not(Shows("Results"))));
     }
-}
-
-TEST_F(Compare, TheBackgroundWorkOfOtherWindowsWaitsForTheRun) {
-    struct TWorker : TView {
-        TWorker() : TView({0, 0, 0, 0}) { EventMask |= evIdle; }
-        void HandleEvent(TEvent& event) override { Steps += event.What == evIdle ? 1 : 0; }
-        int Steps = 0;
-    };
-    AddFiles(200);
-    TWorker* worker = nullptr;
-    PickScanAndDrive().Run([&] { worker = &Desktop->Insert(std::make_unique<TWorker>()); });
-
-    App().PauseAfter(20).Click("Start");
-    worker->Steps = 0;
-    App().PauseAfter(480).Continue();
-    ASSERT_THAT(Screen(), AllOf(Not(Shows("Abort")), Not(Shows("Results"))));
-    EXPECT_EQ(worker->Steps, 0);
-    App().Continue();
-    EXPECT_THAT(Screen(), Shows("Results"));
-    EXPECT_GT(worker->Steps, 0);
 }
 
 TEST_F(Compare, WhatCannotBeReadOrWrittenIsReported) {
