@@ -107,7 +107,7 @@ std::optional<TScanHeaderRec> TScanCatalogue::LoadRecord(TScanId scan) const {
 }
 
 std::optional<TScanId> TScanCatalogue::FindRecord(const TScanHeaderRec& record) const {
-    return FirstThat([&](TRecordRef other) { return other == record; });
+    return FirstThat([&](TRecordRef other) { return record.IsSameScan(other); });
 }
 
 bool TScanCatalogue::HasFileName(std::string_view fileName) const {
@@ -136,6 +136,12 @@ void TScanCatalogue::LoadAll() {
         TScanHeaderBytes bytes;
         auto record = ReadRecord(FileSize(), bytes);
         if (!record) {
+            return;
+        }
+        // A Remove that was cut short leaves the last record twice. Shown twice, it would invite
+        // the user to delete the spare one, and the scan's only file with it.
+        if (FileSize() + ScanHeaderSize == size && FindRecord(*record)) {
+            Damaged = !ChangeFile([&] { CutFile(FileSize()); }, [] {});
             return;
         }
         KeepMemoryFree();

@@ -32,7 +32,8 @@ public:
     /// The most records that stay in memory between operations.
     static constexpr int MaxCached = 100;
 
-    /// Loads the file, as far as it is sound. The stream must outlive the catalogue.
+    /// Loads the file, as far as it is sound, and finishes a Remove that was interrupted. The
+    /// stream must outlive the catalogue.
     explicit TScanCatalogue(TBufStream& stream);
 
     TScanCatalogue(const TScanCatalogue&) = delete;
@@ -54,7 +55,7 @@ public:
     std::optional<int> IndexOf(TScanId scan) const;
     std::optional<TScanHeaderRec> LoadRecord(int index) const;
     std::optional<TScanHeaderRec> LoadRecord(TScanId scan) const;
-    /// The first scan whose record equals `record` in every field.
+    /// The first scan whose record IsSameScan as `record`.
     std::optional<TScanId> FindRecord(const TScanHeaderRec& record) const;
     /// True when a scan has this file name, in any case.
     bool HasFileName(std::string_view fileName) const;

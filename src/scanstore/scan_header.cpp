@@ -1,5 +1,6 @@
 #include "scanstore/scan_header.h"
 
+#include "platform/base/text.h"
 #include "platform/dos/errors.h"
 #include "platform/dos/path.h"
 #include "scanstore/checksum.h"
@@ -28,6 +29,14 @@ void TScanHeaderRec::UpdateChecksum() {
     TScanHeaderBytes bytes = EncodeScanHeader(*this);
     SetHeaderChecksum(bytes);
     Checksum = GetWord(bytes, ChecksumAt);
+}
+
+bool TScanHeaderRec::IsSameScan(TScanHeaderRec other) const {
+    if (other.FileName != FileName && SameText(other.FileName, FileName)) {
+        other.FileName = FileName;
+        other.Checksum = Checksum;
+    }
+    return other == *this;
 }
 
 TScanHeaderBytes EncodeScanHeader(const TScanHeaderRec& header) {

@@ -36,6 +36,8 @@ struct TScanHeaderRec {
     /// True when version and signature are those of a scan file.
     bool IsScanFile() const { return Version == ScanFileVersion && Signature == ScanFileSignature; }
     void UpdateChecksum();
+    /// Equal but for the case of FileName, which a rebuild of the catalogue does not keep.
+    bool IsSameScan(TScanHeaderRec other) const;
 
     friend bool operator==(const TScanHeaderRec&, const TScanHeaderRec&) = default;
 };

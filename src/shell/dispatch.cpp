@@ -18,6 +18,7 @@
 #include "shell/window_list.h"
 #include "windows/compare/compare_dialog.h"
 #include "windows/compare/comparison_window.h"
+#include "windows/rebuild/rebuild_catalogue.h"
 #include "windows/scan/scan_disk_dialog.h"
 #include "windows/scans/scans_dialog.h"
 #include "windows/undo/undo_additions_window.h"
@@ -43,6 +44,7 @@ constexpr THandler Handlers[] = {
     {cmNewScan, OpenScanDisk},
     {cmViewScan, ViewScan},
     {cmCompareScans, OpenCompareScans},
+    {cmRebuildCatalogue, RebuildCatalogue},
     {cmDeleteScan, DeleteScans},
 
     // Comparisons

@@ -23,7 +23,7 @@ std::string TRecentScan::GetText(int maxLength) const {
 
 bool TRecentScan::Equals(const TRecentItem& other) const {
     const auto* scan = dynamic_cast<const TRecentScan*>(&other);
-    return scan != nullptr && scan->Header == Header;
+    return scan != nullptr && Header.IsSameScan(scan->Header);
 }
 
 bool TRecentScan::Open() const {

@@ -9,7 +9,7 @@ TProgramTest::TProgramTest() {
 }
 
 TAppDriver& TProgramTest::Launch(const TAppOptions& options) {
-    Driver.reset();
+    Stop();
     ExitStatus.reset();
     Box.Restart();
     return Driver.emplace([this] { ExitStatus = RunProgram(); }, options);
@@ -36,6 +36,14 @@ TAppDriver& TProgramTest::TakeScan(std::string_view description, char drive) {
     App().Type(description).Press(kbEnter);
     EXPECT_THAT(Screen(), Not(Shows("User Description")));
     return App().Press(kbAltF3);
+}
+
+TAppDriver& TProgramTest::StartRebuild(std::initializer_list<const char*> boxes) {
+    Menu("Scans", "Rebuild catalogue...").Click("Continue");
+    for (const char* box : boxes) {
+        App().Click(box);
+    }
+    return App().Click("Start Rebuild");
 }
 
 } // namespace tavrolin

@@ -24,6 +24,9 @@ protected:
     /// with an empty catalogue unless there is one already.
     TAppDriver& Start(const TAppOptions& options = {});
 
+    /// Ends the run, and with it the program's thread.
+    void Stop() { Driver.reset(); }
+
     TAppDriver& App() { return *Driver; }
     TScreenShot Screen() const { return Driver->Screen(); }
 
@@ -32,6 +35,9 @@ protected:
 
     /// Scans a drive and stores the scan as a user would, and closes the Scan Disk dialog.
     TAppDriver& TakeScan(std::string_view description = "", char drive = 'C');
+
+    /// Goes through Rebuild Catalogue up to its progress dialog, first clicking these check boxes.
+    TAppDriver& StartRebuild(std::initializer_list<const char*> boxes = {});
 
     TSandbox Box;
     /// What RunProgram returned, once it has.
