@@ -57,6 +57,8 @@ private:
 
     TSavedCommands SavedCommands;
     TRebuildRun Run;
+    TView* SaveButton;
+    TView* CancelButton;
     bool Abandoned = false;
 };
 
@@ -65,8 +67,10 @@ TRebuildProgressDialog::TRebuildProgressDialog(const TRebuildOptions& options)
       Run(options, *this) {
     Add<TRebuildCountersView>({3, 2, 49, 8}, Run.Counters());
     Add<TButton>({2, 9, 16, 11}, "~S~top", cmStopRebuild).WithHelp(hcStopRebuildButton);
-    Add<TButton>({18, 9, 32, 11}, "Sa~v~e", cmSaveRebuild).WithHelp(hcSaveRebuildButton);
-    Add<TButton>({34, 9, 48, 11}, "~C~ancel", cmCancelRebuild).WithHelp(hcCancelButton);
+    SaveButton =
+        &Add<TButton>({18, 9, 32, 11}, "Sa~v~e", cmSaveRebuild).WithHelp(hcSaveRebuildButton);
+    CancelButton =
+        &Add<TButton>({34, 9, 48, 11}, "~C~ancel", cmCancelRebuild).WithHelp(hcCancelButton);
     DisableCommands({cmSaveRebuild, cmCancelRebuild});
 }
 
@@ -133,9 +137,11 @@ void TRebuildProgressDialog::Step() {
 }
 
 void TRebuildProgressDialog::Finish() {
+    const bool complete = Run.State() == TRebuildState::Complete;
     DisableCommands({cmStopRebuild});
-    EnableCommands({cmSaveRebuild}, Run.State() == TRebuildState::Complete);
+    EnableCommands({cmSaveRebuild}, complete);
     EnableCommands({cmCancelRebuild});
+    (complete ? SaveButton : CancelButton)->Select();
 }
 
 void TRebuildProgressDialog::Save() {

@@ -6,6 +6,7 @@
 #include "support/app/program_test.h"
 #include "support/host/fault_injector.h"
 #include "support/scans/scan_tree.h"
+#include "windows/compare/comparison_file.h"
 #include "windows/rebuild/rebuild_run.h"
 
 #include <set>
@@ -232,6 +233,22 @@ TEST_F(Rebuild, AFailedSaveLeavesTheOldCatalogueOrTheNew) {
         quits += closed ? 1 : 0;
     }
     EXPECT_GT(quits, 0);
+}
+
+TEST_F(Rebuild, DoesNotRunOnWithoutACatalogueWhenTheQuitIsRefused) {
+    Start();
+    TDifferenceList list;
+    list.Insert(3, "C:\\", "NEW", {.Kind = dfAdded});
+    ASSERT_TRUE(WriteComparisonFile("Z:\\ONE.KVU", list));
+    Menu("Comparisons", "View/Edit...").Type("one").Press(kbEnter).Press(kbDel);
+    StartRebuild();
+    Box.SetReadOnly("Z/CatTemp.cat");
+    App().Type("v");
+    EXPECT_THAT(Screen(), Shows("Could not re-open new catalogue !"));
+    App().Press(kbEnter);
+    EXPECT_THAT(Screen(), Shows("Do you want to save"));
+    App().Press(kbEsc);
+    EXPECT_THAT(Screen(), Shows("Missing Catalogue Warning"));
 }
 
 TEST_F(Rebuild, WaitsForViewersAndLeavesRecentScansWithinReach) {
