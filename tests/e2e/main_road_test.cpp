@@ -16,6 +16,17 @@ TEST_P(MainRoad, FromAnEmptyFolderToTheFilesOfAScan) {
     TakeScan(*app, "The first");
     EXPECT_TRUE(Box.Exists("Z/DATA/Scan0000.kvt"));
 
+    const auto rootFiles = AllOf(Shows("readme  .txt           5"), Shows(" 5 bytes in 1 files"));
+    const auto photos = AllOf(Shows(".jpe       1,234"), Shows(" 1,234 bytes in 1 files"));
+    app->Press(kbF3).WaitFor("Select scan to view").Press(kbEnter).WaitFor(rootFiles);
+    app->WaitFor("Description : The first").Type("+").WaitFor("└──PHOTOS");
+    app->Press(kbDown).WaitFor(photos).Press(kbUp).WaitFor(rootFiles);
+    app->Press(kbAltF3).WaitFor(Not(Shows("Scan of Drive")));
+
+    app->Click("F3 View").Choose("The first").WaitFor(rootFiles);
+    app->Click("+C:").Click("PHOTOS").WaitFor(photos);
+    app->Click("■").WaitFor(Not(Shows("Scan of Drive")));
+
     app->Press(kbAltX);
     EXPECT_EQ(app->WaitForStatus(), 0);
     app->WaitFor("Thank you for using Tavrolin.").ExpectTerminalAsFound();
