@@ -16,6 +16,11 @@ std::string OldCataloguePath() {
     return DataDirPath() + "Quenmora.old";
 }
 
+/// A long name such as "notes.kvtx" matches the mask by its alias, and was never a scan.
+bool MayBeAlias(const std::string& fileName) {
+    return fileName.find('~') != std::string::npos;
+}
+
 } // namespace
 
 TRebuildRun::TRebuildRun(const TRebuildOptions& options, TRebuildUser& user)
@@ -80,7 +85,8 @@ void TRebuildRun::FinishScanFile() {
 }
 
 void TRebuildRun::DealWithBadFile(TScanVerdict verdict) {
-    if (!Options.DeleteCorrupt || (!Options.Prompt && verdict != TScanVerdict::Corrupt)) {
+    const bool needsAsking = verdict != TScanVerdict::Corrupt || MayBeAlias(Search.Name);
+    if (!Options.DeleteCorrupt || (needsAsking && !Options.Prompt)) {
         return;
     }
     const Word answer = Options.Prompt ? User.ConfirmDeletion(Search.Name, verdict) : cmYes;

@@ -126,7 +126,8 @@ TEST_F(Rebuild, AsksBeforeEachDeletion) {
     EXPECT_THAT(Screen(), Shows("The file FOLDER.KVT could not be opened !"));
 }
 
-TEST_F(Rebuild, ErasesUnaskedNothingThatItCouldNotRead) {
+TEST_F(Rebuild, ErasesUnaskedNothingThatItCouldNotReadOrThatIsNotNamedAsAScan) {
+    Box.Write("Z/notes.kvtx", "somebody's notes");
     Box.Write("Z/held.kvt", ScanFileOf(Tree));
     Box.MakeDirectory("Z/folder.kvt");
     std::filesystem::create_symlink("held.kvt", Box.Path("Z/link.kvt"));
@@ -134,6 +135,7 @@ TEST_F(Rebuild, ErasesUnaskedNothingThatItCouldNotRead) {
     const TBufStream held("Z:\\HELD.KVT", stOpen);
     StartRebuild({Prompt}).Click("Save");
     EXPECT_EQ(OnDisk(), (TNames{"folder.kvt", "held.kvt", "link.kvt"}));
+    EXPECT_TRUE(Box.Exists("Z/notes.kvtx"));
     EXPECT_THAT(Screen(), Not(Shows("Error")));
 }
 
