@@ -21,6 +21,7 @@
 #include "windows/rebuild/rebuild_catalogue.h"
 #include "windows/scan/scan_disk_dialog.h"
 #include "windows/scans/scans_dialog.h"
+#include "windows/search/criteria_dialog.h"
 #include "windows/undo/undo_additions_window.h"
 #include "windows/viewer/open_scan.h"
 #include "windows/viewer/option_dialogs.h"
@@ -44,6 +45,7 @@ constexpr THandler Handlers[] = {
     {cmNewScan, OpenScanDisk},
     {cmViewScan, ViewScan},
     {cmCompareScans, OpenCompareScans},
+    {cmSearchScans, OpenSearchCriteria},
     {cmRebuildCatalogue, RebuildCatalogue},
     {cmDeleteScan, DeleteScans},
 
