@@ -35,7 +35,7 @@ void ResumeProgram(int error) {
     if (error == errNotEnoughMemory) {
         MessageBoxSized(42, 9, "\3Insufficient memory for DOS shell", mfError | mfOKButton);
     } else if (error != errNone) {
-        ShowErrorDialog(error, "COMSPEC");
+        ShowErrorDialog(error, InterpreterTitle());
     }
 }
 
@@ -50,7 +50,7 @@ void ExecuteDosCommand() {
     }
     SuspendProgram();
     const int error = RunInterpreter("/C" + *command);
-    if (error != errNotEnoughMemory) {
+    if (error == errNone) {
         PrintStr("Press any key to return to Tavrolin..");
         WaitForKey();
         PrintStr("\r\n");

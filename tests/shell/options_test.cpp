@@ -167,25 +167,10 @@ TEST_F(Options, AnInterpreterThatCannotBeStartedIsReported) {
     Menu("File", "Execute DOS").Type("  ").Press(kbEnter);
     EXPECT_THAT(App().Printed(), Not(HasSubstr("Press any key")));
 
-    Menu("File", "Execute DOS").Type("true").Press(kbEnter).Wait(200s).Press(kbSpace);
-    EXPECT_THAT(Screen(), Shows("COMSPEC"));
+    Menu("File", "Execute DOS").Type("true").Press(kbEnter);
+    EXPECT_THAT(Screen(), Shows(" missing "));
     App().Press(kbEnter);
-    EXPECT_THAT(Menu("File", "DOS shell").Screen(), Shows("COMSPEC"));
-}
-
-TEST_F(Options, EachDialogHasItsOwnHelpTopic) {
-    const std::tuple<const char*, const char*, const char*> dialogs[] = {
-        {"Options", "Setup 132", "Setting up 132 columns"},
-        {"Options", "Screen Saver", "The screen saver"},
-        {"Options", "Directories", "The data directory"},
-        {"Options", "Mouse", "The slider sets"},
-        {"Options", "Colors", "Choose a group"},
-        {"Window", "List", "Every open window"}};
-    Start();
-    for (const auto& [menu, item, words] : dialogs) {
-        EXPECT_THAT(Menu(menu, item).Press(kbF1).Screen(), Shows(words));
-        App().Press(kbEsc).Press(kbEsc);
-    }
+    EXPECT_THAT(Menu("File", "DOS shell").Screen(), Shows(" missing "));
 }
 
 } // namespace

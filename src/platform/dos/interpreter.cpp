@@ -27,6 +27,11 @@ std::string InterpreterName() {
 
 } // namespace
 
+std::string InterpreterTitle() {
+    const std::string name = InterpreterName();
+    return FromUtf8(name.substr(name.rfind('/') + 1));
+}
+
 int RunInterpreter(std::string_view commandLine) {
     // Run anywhere else, a command would act on the wrong files.
     THostDirectory directory;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tavrolin {
@@ -9,5 +10,8 @@ namespace tavrolin {
 /// have been given back first. The interpreter inherits no file or lock, and Ctrl+C ends only it.
 /// Returns a DOS error when it could not be started; how the command fared is not reported.
 [[nodiscard]] int RunInterpreter(std::string_view commandLine);
+
+/// The interpreter's file name, for a message about it.
+std::string InterpreterTitle();
 
 } // namespace tavrolin
