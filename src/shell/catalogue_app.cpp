@@ -43,7 +43,9 @@ bool CheckFreeMemory() {
 
 TSysErrorAnswer RecordSysError(int errorCode, int drive) {
     LastSysError = TSysError{errorCode, drive};
-    return SystemError(errorCode, drive);
+    const TSysErrorAnswer answer = SystemError(errorCode, drive);
+    ScreenSaver->Wake(); // The prompt reads its key past the event loop.
+    return answer;
 }
 
 } // namespace
@@ -76,7 +78,6 @@ bool TCatalogueApp::Start() {
     HelpAllowed = true;
     std::ignore = ChDir(Settings.DataDir);
     OpenCatalogueAtStart();
-    DisableCommands({cmPrint});
     StartScreenMode = ScreenMode;
     FollowWideModeSetting();
     return true;

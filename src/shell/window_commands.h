@@ -2,7 +2,7 @@
 
 namespace tavrolin {
 
-/// Enables those commands of the Window menu that the open windows allow, and disables the others.
+/// Enables Print and the commands of the Window menu as far as the open windows allow them.
 void UpdateWindowCommands();
 
 /// Closes windows from the front until one stays open.

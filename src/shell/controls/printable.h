@@ -1,34 +1,18 @@
 #pragma once
 
-#include "platform/ui/view.h"
-#include "shell/controls/commands.h"
-
 namespace tavrolin {
 
-/// Makes a window one that offers the Print command: cmPrint is enabled exactly while the window
-/// is selected and has something to print.
-template <typename Window>
-class TPrintable : public Window {
+/// A second base for a window that can print. The Print command is enabled exactly while such a
+/// window is in front and has something to offer.
+class TPrintable {
 public:
-    using Window::Window;
-
-    void SetState(Word state, bool enable) override {
-        Window::SetState(state, enable);
-        if (state == sfSelected) {
-            EnableCommands({cmPrint}, enable && OffersPrint);
-        }
-    }
+    bool OffersPrint() const { return Offered; }
 
 protected:
-    void OfferPrint(bool offer) {
-        OffersPrint = offer;
-        if (this->GetState(sfSelected)) {
-            EnableCommands({cmPrint}, offer);
-        }
-    }
+    void OfferPrint(bool offer) { Offered = offer; }
 
 private:
-    bool OffersPrint = false;
+    bool Offered = false;
 };
 
 } // namespace tavrolin

@@ -9,6 +9,7 @@
 #include "scanstore/format.h"
 #include "scanstore/messages.h"
 #include "shell/controls/command_button.h"
+#include "shell/controls/commands.h"
 #include "shell/controls/common_dialogs.h"
 #include "shell/controls/help_contexts.h"
 #include "shell/controls/scan_info_view.h"
@@ -19,7 +20,7 @@ namespace tavrolin {
 
 TComparisonWindow::TComparisonWindow(const std::string& fileName,
                                      std::shared_ptr<TDifferenceList> list, bool modified)
-    : TPrintable({0, 0, 72, 19}, "", hcComparisonWindow),
+    : TDialog({0, 0, 72, 19}, "", hcComparisonWindow),
       List(std::move(list)),
       Modified(modified || fileName.empty()) {
     Flags |= wfGrow | wfZoom;

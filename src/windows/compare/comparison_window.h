@@ -10,7 +10,7 @@ namespace tavrolin {
 
 /// Shows a difference list, to be pruned, printed and saved. It keeps its file to itself for as
 /// long as it lives. It may run modally, on a list that its caller goes on using.
-class TComparisonWindow : public TPrintable<TDialog> {
+class TComparisonWindow : public TDialog, public TPrintable {
 public:
     /// Without a file name the list counts as modified.
     TComparisonWindow(const std::string& fileName, std::shared_ptr<TDifferenceList> list,

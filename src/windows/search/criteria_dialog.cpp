@@ -8,6 +8,7 @@
 #include "scanstore/drives.h"
 #include "scanstore/format.h"
 #include "scanstore/messages.h"
+#include "shell/controls/commands.h"
 #include "shell/controls/common_dialogs.h"
 #include "shell/controls/help_contexts.h"
 #include "shell/controls/notify_cluster.h"

@@ -5,6 +5,7 @@
 #include "platform/ui/static_text.h"
 #include "scanstore/catalogue.h"
 #include "scanstore/messages.h"
+#include "shell/controls/commands.h"
 #include "shell/controls/help_contexts.h"
 #include "shell/controls/scan_info_view.h"
 #include "windows/search/search_printout.h"
@@ -28,8 +29,7 @@ void ShowTruncation(bool listIsFull) {
 } // namespace
 
 TSearchResultsWindow::TSearchResultsWindow(const TSearchCriteriaRec& criteria, bool findAll)
-    : TPrintable(TRect::At({}, SmallestSize), "Search Scans (" + criteria.Mask + ")",
-                 hcSearchResults),
+    : TDialog(TRect::At({}, SmallestSize), "Search Scans (" + criteria.Mask + ")", hcSearchResults),
       Run(criteria, findAll),
       Running(!Run.Finished()),
       Header(Run.Header) {

@@ -9,7 +9,7 @@ namespace tavrolin {
 
 /// Runs one search in the background and lists its matches. Find First pauses at each of them.
 /// The catalogue cannot change while such a window is open.
-class TSearchResultsWindow : public TPrintable<TDialog> {
+class TSearchResultsWindow : public TDialog, public TPrintable {
 public:
     TSearchResultsWindow(const TSearchCriteriaRec& criteria, bool findAll);
 

@@ -3,6 +3,7 @@
 #include "platform/ui/application.h"
 #include "scanstore/catalogue.h"
 #include "scanstore/settings.h"
+#include "shell/controls/commands.h"
 #include "shell/controls/common_dialogs.h"
 #include "windows/scans/scans_dialog.h"
 #include "windows/viewer/recent_scan.h"

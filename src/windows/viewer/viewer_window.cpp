@@ -5,6 +5,7 @@
 #include "platform/dos/path.h"
 #include "platform/terminal/input.h"
 #include "scanstore/format.h"
+#include "shell/controls/commands.h"
 #include "shell/controls/help_contexts.h"
 #include "shell/controls/popup_menu.h"
 #include "windows/viewer/option_dialogs.h"
@@ -73,7 +74,7 @@ TMenu NewViewerMenu(const TViewOptionsRec& options) {
 } // namespace
 
 TScanViewWindow::TScanViewWindow(TScanReader reader)
-    : TPrintable({0, 0, 72, 16}, ViewerTitle(reader.Header)), Reader(std::move(reader)) {
+    : TWindow({0, 0, 72, 16}, ViewerTitle(reader.Header)), Reader(std::move(reader)) {
     HelpCtx = hcScanViewWindow;
     Options |= ofTileable | ofFirstClick;
     OfferPrint(true);

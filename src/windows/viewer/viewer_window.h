@@ -9,7 +9,7 @@
 namespace tavrolin {
 
 /// One stored scan: its directory tree, the files of the focused directory, and what the scan is.
-class TScanViewWindow : public TPrintable<TWindow> {
+class TScanViewWindow : public TWindow, public TPrintable {
 public:
     /// The reader stands at the root.
     explicit TScanViewWindow(TScanReader reader);

@@ -193,6 +193,16 @@ TEST_F(Search, StopsOnEscapeAndWhenTheListIsFull) {
     EXPECT_EQ(Buttons(), "VPC");
 }
 
+TEST_F(Search, CanBePrintedAfterEndingUnderADialog) {
+    AddScan('C', ManyFiles(1000));
+    RepeatScan(60);
+    Seek("f7").PauseAfter(1).Press(kbEnter);
+    App().PauseAfter(1).Press(kbF3);
+    EXPECT_FALSE(CommandEnabled(cmPrint));
+    App().Continue().Press(kbEsc);
+    EXPECT_TRUE(CommandEnabled(cmPrint));
+}
+
 TEST_F(Search, TwoRunAtOnceWhileAViewerIsUsed) {
     AddScan('C', ManyFiles(1000));
     RepeatScan(60);
