@@ -136,6 +136,7 @@ TEST_F(Shell, TheLocalMenuOpensWhereThereIsRoom) {
     EXPECT_EQ(Screen().Find("Toggle low/hires modes"), (TPoint{3, 2}));
     App().Press(kbEsc).RightClick({75, 20});
     EXPECT_EQ(Screen().Find("Toggle low/hires modes"), (TPoint{50, 8}));
+    EXPECT_EQ(App().Resize({40, 16}).Screen().Find("Toggle low/hires modes"), (TPoint{15, 4}));
 }
 
 TEST_F(Shell, TheStatusLineAndTheClockFollowWhatGoesOn) {

@@ -198,8 +198,8 @@ void TGroup::Refit(TView& view, TPoint oldSize) const {
 
     if ((options & ofCentered) != 0) {
         view.Origin = Centered(view.Size, Size);
-    } else if ((options & ofTopSelect) != 0) {
-        // A window must not be left out of reach.
+    } else if (view.GetState(sfShadow)) {
+        // What floats, a window or a menu, must not be left out of reach.
         view.Origin = {std::max(std::min(view.Origin.X, Size.X - view.Size.X), 0),
                        std::max(std::min(view.Origin.Y, Size.Y - view.Size.Y), 0)};
     }

@@ -10,7 +10,7 @@ namespace tavrolin {
 
 /// Items in one or more columns, one of them focused. The vertical scroll bar's value is the
 /// focused item. A descendant supplies the texts, and may change how keys and drags move by the
-/// hooks below.
+/// hooks below. Its colours are a dialog's: in a plain window it needs a palette of its own.
 class TListViewer : public TView {
 public:
     /// Either scroll bar may be null.

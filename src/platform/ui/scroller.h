@@ -14,7 +14,6 @@ public:
     TPoint Delta() const { return {HScrollBar.GetValue(), VScrollBar.GetValue()}; }
     void ScrollTo(TPoint delta);
 
-    TPoint GetLimit() const { return Limit; }
     /// Sets the size of what is looked at.
     void SetLimit(TPoint limit);
 
