@@ -16,11 +16,87 @@ auto ShowsTopic(const std::string& title) {
     return AllOf(Shows("═ Help ═"), Shows("║ " + title + "  "));
 }
 
-TEST_F(Help, F1OpensTheTopicOfTheWindowOrMenuItemThatTheUserIsIn) {
+TEST_F(Help, F1OpensTheOwnTopicOfEveryWindowAndDialog) {
+    const auto alt = [&](char letter) -> TAppDriver& { return App().Press(AltKey(letter)); };
+    const auto back = [&]() -> TAppDriver& { return App().Press(kbEsc); };
+    const auto next = [&](const char* menu, const char* item) -> TAppDriver& {
+        back();
+        return Menu(menu, item);
+    };
+    // One tour: each step starts where the one before it ended.
+    const std::pair<const char*, std::function<void()>> tour[] = {
+        {"No catalogue", [&] { Launch().Press(kbEnter); }},
+        {"Tavrolin: contents", [&] { App().Press(kbEnter); }},
+        {"Drives", [&] { App().Press(kbF2); }},
+        {"Scan Disk", [&] { App().Choose("C: ["); }},
+        {"Scan Disk", [&] { App().Press(kbEnter).Type("Before"); }},
+        {"Choosing a scan", [&] { App().Press(kbEnter).Press(kbAltF3).Press(kbF3); }},
+        {"The scan viewer", [&] { App().Press(kbEnter); }},
+        {"File Display Options", [&] { App().Press(kbAltF10).Type("o"); }},
+        {"Printing a scan", [&] { next("File", "Print"); }},
+        {"Printing", [&] { App().Press(kbEnter); }},
+        {"The file dialog", [&] { App().Click("ASCII").Press(kbEnter); }},
+        {"Search Criteria", [&] { back().Press(kbEsc).Press(kbAltF3).Press(kbF8); }},
+        {"Type of drive", [&] { alt('t').Click("Select»"); }},
+        {"Search results",
+         [&] { back().Click("All scans").Click("For (filename").Type("*.*").Click("Find All"); }},
+        {"Compare Scans",
+         [&] {
+             Menu("Window", "Close all").Press(kbF7).Click("Scan to Disk");
+             App().Click("Select»").Choose("Before").Click({"Select»", 1}).Choose("C: [");
+             Box.Write("C/added");
+         }},
+        {"Comparison Results", [&] { alt('s'); }},
+        {"The compared scans", [&] { alt('i'); }},
+        {"Saving a comparison", [&] { back().Click("Save"); }},
+        {"Choosing a comparison file",
+         [&] {
+             App().Type("new.kvu").Press(kbEnter);
+             Menu("Window", "Close all");
+             Menu("Comparisons", "Undo");
+         }},
+        {"Undo Additions", [&] { App().Type("new.kvu").Press(kbEnter); }},
+        {"Undo progress", [&] { alt('t').Press(AltKey('u')).Type("y"); }},
+        {"Rebuild catalogue",
+         [&] {
+             next("Window", "Close all");
+             Menu("Scans", "Rebuild");
+         }},
+        {"Rebuild options", [&] { App().Click("Continue"); }},
+        {"Rebuild progress", [&] { App().Click("Start Rebuild"); }},
+        {"Delete scans", [&] { next("Scans", "Delete"); }},
+        {"Configure Printers", [&] { next("File", "Printer setup"); }},
+        {"Tavrolin: contents", [&] { alt('a'); }}, // a box without a topic
+        {"A printer's definition", [&] { back().Click("Modify"); }},
+        {"Printer codes", [&] { alt('s'); }},
+        {"Printer Error", [&] { back().Press(kbEsc).Click("Test").Type("y"); }},
+        {"Setting up 132 columns",
+         [&] {
+             alt('c');
+             next("Options", "Setup 132");
+         }},
+        {"The screen saver", [&] { next("Options", "Screen Saver"); }},
+        {"Mouse Options", [&] { next("Options", "Mouse"); }},
+        {"Colors", [&] { next("Options", "Colors"); }},
+        {"Options for new scan views", [&] { next("Options", "Scan views"); }},
+        {"Window List", [&] { next("Window", "List"); }},
+        {"About Tavrolin", [&] { next("Help", "About"); }},
+        {"Tavrolin: contents", [&] { next("File", "Execute DOS"); }},
+        {"The data directory", [&] { next("Options", "Directories"); }},
+        {"Set Directory", [&] { alt('b'); }},
+    };
     Box.Write("C/file");
-    Start().Press(kbF1);
-    EXPECT_THAT(Screen(), ShowsTopic("Tavrolin: contents"));
-    App().Press(kbF1).Press(kbEsc).Press(AltKey('s')).Press(kbUp).Press(kbF1);
+    for (const auto& [topic, step] : tour) {
+        step();
+        const TScreenShot before = Screen();
+        ASSERT_THAT(App().Press(kbF1).Screen(), ShowsTopic(topic)) << "after F1 on " << before;
+        back();
+    }
+}
+
+TEST_F(Help, OpensFromAMenuItemTheStatusLineAndTheHelpMenuButNeverTwice) {
+    Box.Write("C/file");
+    Start().Press(kbF1).Press(kbF1).Press(kbEsc).Press(AltKey('s')).Press(kbUp).Press(kbF1);
     EXPECT_THAT(Screen(), ShowsTopic("Delete scans"));
 
     App().Press(kbEsc).Press(kbF2).Click("F1 Help");
