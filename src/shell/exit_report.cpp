@@ -1,6 +1,7 @@
 #include "shell/exit_report.h"
 
 #include "platform/base/code_page.h"
+#include "platform/base/halt.h"
 #include "platform/terminal/plain_terminal.h"
 
 #include <string>
@@ -8,18 +9,23 @@
 namespace tavrolin {
 namespace {
 
-constexpr TPoint BoxSize = {49, 9};
+constexpr std::size_t InnerWidth = 47;
 
-void PrintAt(TPoint at, std::string_view text) {
-    MoveTerminalCursor(at);
-    PrintStr(text);
+std::string BoxRow(std::string_view glyphs, std::string text = "") {
+    text.resize(InnerWidth, glyphs[1]);
+    return glyphs[0] + text + glyphs[2] + "\r\n";
 }
 
-void PrintBoxRow(int row, std::string_view glyphs) {
-    PrintAt({0, row}, glyphs[0] + std::string(BoxSize.X - 2, glyphs[1]) + glyphs[2]);
+/// `address` is empty when the error has none.
+std::string ErrorReport(std::string_view code, std::string_view address) {
+    const std::string sides = "║ ║"_cp;
+    return BoxRow("╔═╗"_cp, "══════════╣ TAVROLIN PROGRAM ERROR ╠"_cp) + BoxRow(sides) +
+           BoxRow(sides, " Runtime error: " + std::string(code)) + BoxRow(sides) +
+           BoxRow(sides, address.empty() ? "" : " Error address: " + std::string(address)) +
+           BoxRow(sides) + BoxRow(sides, " Please report errors to the author as") +
+           BoxRow(sides, " detailed in the README.TXT file.") + BoxRow("╚═╝"_cp) +
+           "\r\nPress any key to return to DOS...\r\n";
 }
-
-} // namespace
 
 void ShowExitReport(int exitCode) {
     if (exitCode == 0) {
@@ -27,15 +33,15 @@ void ShowExitReport(int exitCode) {
         return;
     }
     ClearTerminal();
-    for (int row = 0; row < BoxSize.Y; ++row) {
-        PrintBoxRow(row, row == 0 ? "╔═╗"_cp : row == BoxSize.Y - 1 ? "╚═╝"_cp : "║ ║"_cp);
-    }
-    PrintAt({11, 0}, "╣ TAVROLIN PROGRAM ERROR ╠\r\n"_cp);
-    PrintAt({2, 2}, "Runtime error: " + std::to_string(exitCode));
-    PrintAt({2, 6}, "Please report errors to the author as\r\n");
-    PrintAt({2, 7}, "detailed in the README.TXT file.\r\n");
-    PrintAt({0, 10}, "Press any key to return to DOS...\r\n");
+    PrintStr(ErrorReport(std::to_string(exitCode), ""));
     WaitForKey();
+}
+
+} // namespace
+
+void InstallExitReport() {
+    AddExitProc(ShowExitReport);
+    SetCrashReport(ErrorReport(CrashCodeMark, CrashAddressMark));
 }
 
 } // namespace tavrolin

@@ -2,8 +2,8 @@
 
 namespace tavrolin {
 
-/// The last words on the plain terminal: the farewell for exit code 0, and for any other a boxed
-/// report that waits for a key.
-void ShowExitReport(int exitCode);
+/// Arranges the last words on the plain terminal: the farewell for exit code 0, and for any other,
+/// or a crash, a boxed report that waits for a key.
+void InstallExitReport();
 
 } // namespace tavrolin

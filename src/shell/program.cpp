@@ -20,7 +20,7 @@ int RunApplication() {
     try {
         InitProcessorMode();
         ReadCountryInfo();
-        AddExitProc(ShowExitReport);
+        InstallExitReport();
         TCatalogueApp application;
         if (application.Start()) {
             application.Run();

@@ -134,6 +134,30 @@ TEST(Terminal, ASignalEndsTheProgramAndLeavesTheTerminalAsItWas) {
     }
 }
 
+TEST(Terminal, ACrashIsReportedOnATerminalThatIsLeftAsItWas) {
+    const struct {
+        const char* MenuKey;
+        const char* Report;
+        int Signal; ///< ends the wait, in place of a key
+    } cases[] = {{"k", "Error 216 at 00", 0}, {"a", "Error 217 at ", SIGTERM}};
+    for (const auto& [key, report, signal] : cases) {
+        TDemo demo({.Environment = {"ASAN_OPTIONS=handle_segv=0"}});
+        demo.Press(AltKey('d')).Type(key).WaitFor(report);
+        EXPECT_EQ(demo.Query("#{alternate_on} #{mouse_button_flag}"), "0 0");
+        signal != 0 ? demo.Signal(signal) : demo.Press(kbSpace);
+        EXPECT_EQ(demo.WaitForStatus(), signal != 0 ? BySignal + signal : 1);
+        demo.ExpectTerminalAsFound(report);
+    }
+}
+
+TEST(Terminal, AStopThatCannotBeCaughtIsRecoveredFrom) {
+    TDemo demo;
+    EXPECT_EQ(demo.Signal(SIGSTOP).WaitForStatus(), BySignal + SIGSTOP);
+    demo.Resize({90, 30}).Foreground().WaitFor(HasStatusLineOfSize({90, 30}));
+    EXPECT_EQ(demo.Press(kbAltX).WaitForStatus(), 0);
+    demo.ExpectTerminalAsFound();
+}
+
 TEST(Terminal, StoppingGivesTheTerminalBackAndContinuingTakesItAgain) {
     TDemo demo;
     for (const TPoint size : {TPoint{90, 30}, {100, 35}}) {

@@ -4,14 +4,14 @@
 #include "platform/base/scope.h"
 #include "platform/terminal/console.h"
 #include "platform/terminal/screen_writer.h"
+#include "platform/terminal/terminal_guard.h"
 
 namespace tavrolin {
+namespace {
 
-bool HasTerminal() {
-    return Console().IsTerminal();
-}
+constexpr const char* Clear = "\x1B[H\x1B[2J";
 
-void PrintStr(std::string_view text) {
+std::string TerminalText(std::string_view text) {
     std::string utf8;
     for (const char byte : text) {
         if (byte == '\r' || byte == '\n') {
@@ -20,15 +20,25 @@ void PrintStr(std::string_view text) {
             AppendGlyph(utf8, byte);
         }
     }
-    Console().Write(utf8);
+    return utf8;
+}
+
+} // namespace
+
+bool HasTerminal() {
+    return Console().IsTerminal();
+}
+
+void PrintStr(std::string_view text) {
+    Console().Write(TerminalText(text));
 }
 
 void ClearTerminal() {
-    Console().Write("\x1B[H\x1B[2J");
+    Console().Write(Clear);
 }
 
-void MoveTerminalCursor(TPoint to) {
-    Console().Write(CursorMotion(to));
+void SetCrashReport(std::string_view report) {
+    GuardCrashReport(Clear + TerminalText(report));
 }
 
 void WaitForKey() {

@@ -59,11 +59,11 @@ std::optional<TPoint> VisibleCursor(const TScreenImage& image) {
     return visible ? image.Cursor : std::nullopt;
 }
 
-} // namespace
-
 std::string CursorMotion(TPoint to) {
     return "\x1B[" + std::to_string(to.Y + 1) + ';' + std::to_string(to.X + 1) + 'H';
 }
+
+} // namespace
 
 std::string TScreenWriter::Frame(const TScreenImage& image, std::optional<TPoint> pointer) {
     Output.clear();

@@ -13,9 +13,6 @@ namespace tavrolin {
 inline constexpr std::array<int, 16> PaletteEntries = {16,  19, 34, 37, 124, 127, 130, 248,
                                                        240, 63, 83, 87, 203, 207, 227, 231};
 
-/// The sequence that puts the cursor on a cell.
-std::string CursorMotion(TPoint to);
-
 /// Remembers what the terminal shows, and says what to send so that it shows something else.
 /// It does no I/O. The terminal must not wrap at the end of a row.
 class TScreenWriter {

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_guard.h"
 
 #include "platform/base/scope.h"
+#include "platform/terminal/crash.h"
 
 #include <array>
 #include <atomic>
@@ -23,15 +24,17 @@ class TFixedText {
 public:
     void Assign(std::string_view text) { Size = text.copy(Bytes.data(), Bytes.size()); }
     std::string_view View() const { return {Bytes.data(), Size}; }
+    std::span<char> Chars() { return {Bytes.data(), Size}; }
 
 private:
-    std::array<char, 256> Bytes{};
+    std::array<char, 2048> Bytes{};
     std::size_t Size = 0;
 };
 
 // Outside the handlers these change only while signals are held back.
 TFixedText Leave;
 TFixedText Enter;
+TFixedText CrashReport;
 bool Raw = false;
 termios FoundMode;
 bool Installed = false;
@@ -92,13 +95,35 @@ void TakeAgain() {
     Disturbed = true;
 }
 
-void OnEnd(int signal) {
+/// Touches neither the heap nor any state but this file's: all else may be in ruins.
+[[noreturn]] void ReportCrash(int code, const void* context) {
+    FillCrashReport(CrashReport.Chars(), code, context);
+    if (Raw) {
+        // Only the mode is taken again, and a signal during the wait still puts it back.
+        Leave.Assign("");
+        GivenBack = false;
+        ApplyRawMode();
+    }
+    WriteToTerminal(CrashReport.View());
+    pollfd input = {.fd = STDIN_FILENO, .events = POLLIN};
+    while (poll(&input, 1, -1) < 0 && errno == EINTR) {
+    }
     GiveBack();
+    _exit(1);
+}
+
+void OnEnd(int signal, siginfo_t* info, void* context) {
+    GiveBack();
+    // A handler that the process came with, a sanitizer's for one, has more to say.
+    if (const auto code = CrashCode(*info);
+        code && FoundActions[signal].sa_handler == SIG_DFL && !CrashReport.View().empty()) {
+        ReportCrash(*code, context);
+    }
     sigaction(signal, &FoundActions[signal], nullptr);
     raise(signal);
 }
 
-void OnStop(int signal) {
+void OnStop(int signal, siginfo_t* /*info*/, void* /*context*/) {
     const auto keepErrno = ScopedValue(errno, 0);
     GiveBack();
     struct sigaction ours {};
@@ -114,19 +139,20 @@ void OnStop(int signal) {
     }
 }
 
-void OnContinue(int /*signal*/) {
+void OnContinue(int /*signal*/, siginfo_t* /*info*/, void* /*context*/) {
     const auto keepErrno = ScopedValue(errno, 0);
     TakeAgain();
 }
 
-void OnResize(int /*signal*/) {
+void OnResize(int /*signal*/, siginfo_t* /*info*/, void* /*context*/) {
     Disturbed = true;
 }
 
-void Catch(int signal, void (*handler)(int), int flags, std::initializer_list<int> heldBack) {
+void Catch(int signal, void (*handler)(int, siginfo_t*, void*), int flags,
+           std::initializer_list<int> heldBack) {
     struct sigaction action {};
-    action.sa_handler = handler;
-    action.sa_flags = flags | SA_RESTART;
+    action.sa_sigaction = handler;
+    action.sa_flags = flags | SA_SIGINFO | SA_RESTART;
     for (const int other : heldBack) {
         sigaddset(&action.sa_mask, other);
     }
@@ -207,6 +233,11 @@ void GuardSequences(std::string_view leave, std::string_view enter) {
     Leave.Assign(leave);
     Enter.Assign(enter);
     UpdateHandlers();
+}
+
+void GuardCrashReport(std::string_view bytes) {
+    const TSignalBlock block;
+    CrashReport.Assign(bytes);
 }
 
 void WriteToTerminal(std::string_view bytes) {

@@ -15,6 +15,9 @@ void GuardRawMode(bool raw);
 /// Sets what is sent before the program dies or stops, and what when it is continued.
 void GuardSequences(std::string_view leave, std::string_view enter);
 
+/// Sets what is sent after a crash, once the terminal is as it was found.
+void GuardCrashReport(std::string_view bytes);
+
 /// Writes all of `bytes`, unless the terminal has gone.
 void WriteToTerminal(std::string_view bytes);
 

@@ -1,5 +1,6 @@
 #include "e2e/demo/demo_app.h"
 
+#include "platform/base/text.h"
 #include "platform/terminal/plain_terminal.h"
 #include "platform/ui/button.h"
 #include "platform/ui/cluster.h"
@@ -10,18 +11,29 @@
 #include "platform/ui/static_text.h"
 #include "platform/ui/status_line.h"
 
+#include <cstdlib>
+
 namespace tavrolin {
 namespace {
 
 constexpr Word cmShowDialog = 200;
 constexpr Word cmHoldKeys = 201;
 constexpr Word cmStepOut = 202;
+constexpr Word cmOverflowStack = 203;
+constexpr Word cmAbort = 204;
+
+int Descend(const volatile int& depth) {
+    const volatile int deeper = depth + 1;
+    return deeper > 0 ? Descend(deeper) + deeper : 0;
+}
 
 TMenu MainMenu() {
     return {NewSubMenu("~D~emo", hcNoContext,
                        {NewItem("~O~ptions...", "F2", kbF2, cmShowDialog, hcNoContext),
                         NewItem("~H~old keys", "F7", kbF7, cmHoldKeys, hcNoContext),
-                        NewItem("~S~tep out", "F8", kbF8, cmStepOut, hcNoContext), NewLine(),
+                        NewItem("~S~tep out", "F8", kbF8, cmStepOut, hcNoContext),
+                        NewItem("Overflow the stac~k~", cmOverflowStack, hcNoContext),
+                        NewItem("~A~bort", cmAbort, hcNoContext), NewLine(),
                         NewItem("E~x~it", "Alt+X", kbAltX, cmQuit, hcNoContext)})};
 }
 
@@ -39,6 +51,8 @@ void ShowDialog() {
 } // namespace
 
 TDemoApp::TDemoApp() {
+    SetCrashReport(FormatStr("Error %s at %s\r\n",
+                             {std::string(CrashCodeMark), std::string(CrashAddressMark)}));
     MenuBar = &Add<TMenuBar>({0, 0, Size.X, 1}, MainMenu());
     const std::vector<TStatusDef> definitions = {
         {0, 0xFFFF,
@@ -77,6 +91,10 @@ void TDemoApp::HandleEvent(TEvent& event) {
         PrintStr("Press any key.");
         WaitForKey();
         Resume();
+    } else if (event.IsCommand(cmOverflowStack)) {
+        Counter = Descend(Counter);
+    } else if (event.IsCommand(cmAbort)) {
+        std::abort();
     }
 }
 

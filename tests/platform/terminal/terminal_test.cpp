@@ -159,14 +159,13 @@ TEST(Video, TheScreenIsGivenBackForACommandAndTakenAgainInItsMode) {
         DoneEvents();
         DoneVideo();
         ClearTerminal();
-        MoveTerminalCursor({2, 1});
         PrintStr("╔\x1B[m\r\n"_cp);
         WaitForKey();
         InitVideo();
         InitEvents();
     });
     EXPECT_EQ(app.Printed(), "╔←[m\r\n");
-    EXPECT_EQ(app.PlainScreen().Find("╔"), (TPoint{2, 1}));
+    EXPECT_EQ(app.PlainScreen().Find("╔"), (TPoint{0, 0}));
     EXPECT_EQ(app.PlainScreen().Size(), (TPoint{80, 25}));
 
     app.Press(kbF1).Run([] { Put({128, 24}, "back"); });

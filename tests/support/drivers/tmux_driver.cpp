@@ -98,7 +98,7 @@ TTmuxDriver& TTmuxDriver::Signal(int signal) {
 
 TTmuxDriver& TTmuxDriver::Foreground() {
     std::filesystem::remove(Folder / "status");
-    return Send("\r");
+    return Send("\n"); // Not Enter: after SIGSTOP the line is still raw.
 }
 
 void TTmuxDriver::HangUp() {
@@ -152,13 +152,13 @@ std::string TTmuxDriver::Query(const std::string& format) const {
     return answer.substr(0, answer.find('\n'));
 }
 
-void TTmuxDriver::ExpectTerminalAsFound() {
+void TTmuxDriver::ExpectTerminalAsFound(const std::string& text) {
     EXPECT_EQ(Note("left"), Note("found"));
     WaitUntil("the plain screen, a cursor, wrapping and no mouse reports", [this] {
         return Query("#{alternate_on} #{cursor_flag} #{wrap_flag} #{mouse_any_flag} "
                      "#{mouse_sgr_flag}") == "0 1 1 0 0";
     });
-    EXPECT_THAT(Screen(), Shows(ShellLine));
+    EXPECT_THAT(Screen(), Shows(text));
 }
 
 TScreenShot TTmuxDriver::Sight(const TTarget& target) {

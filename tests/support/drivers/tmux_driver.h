@@ -60,8 +60,9 @@ public:
     std::string Query(const std::string& format) const;
 
     /// After WaitForStatus: fails the test unless the line's settings, the screen, the cursor and
-    /// mouse reporting are as the shell had them.
-    void ExpectTerminalAsFound();
+    /// mouse reporting are as the shell had them. A program that clears the screen leaves a `text`
+    /// of its own there.
+    void ExpectTerminalAsFound(const std::string& text = ShellLine);
 
 private:
     friend TUser;
