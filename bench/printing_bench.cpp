@@ -1,12 +1,12 @@
 #include "platform/base/text.h"
 #include "platform/dos/machine.h"
 #include "platform/ui/application.h"
-#include "scanstore/format.h"
 #include "shell/printing/printer_set.h"
 #include "shell/printing/printout.h"
 #include "support/pseudo_terminal.h"
 #include "support/ratio.h"
 #include "support/tree.h"
+#include "windows/search/found_file_list.h"
 
 #include <fstream>
 
@@ -15,16 +15,15 @@ namespace {
 
 constexpr int Matches = 16'000;
 
-/// Lines like those of a search printout.
 void PrintMatches(TPrinter& printer) {
     constexpr Longint someTime = 0x586F'53C0;
-    constexpr Word dateAndTime = 3;
+    TFoundFile found;
+    found.Path = "C:\\PROJECTS\\SOURCES\\";
     for (int match = 0; match < Matches; ++match) {
-        const std::string name = FormatStr("FILE%04x.TXT", {match});
-        printer.WriteLn(name + "  " + FormatNumber(match * 977, 11) + "  " +
-                        FormatPackedDateTime(someTime + match % 30, dateAndTime) + "  " +
-                        LowerCase(AttrLetters(0)) + "  " +
-                        LowerCase("C:\\PROJECTS\\SOURCES\\" + name));
+        found.Name = FormatStr("FILE%04x.TXT", {match});
+        found.Size = match * 977;
+        found.Time = someTime + match % 30;
+        printer.WriteLn(FoundFileLine(found, "  "));
     }
 }
 
