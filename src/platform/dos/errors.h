@@ -35,7 +35,8 @@ inline int IOResult() {
     return std::exchange(InOutRes, errNone);
 }
 
-/// The drive (1 = A) of the latest call that failed, or 0.
+/// The drive (1 = A) that failed last, or 0. A missing or forbidden file is no failure of its
+/// drive.
 inline int FailedDrive = 0;
 
 } // namespace tavrolin

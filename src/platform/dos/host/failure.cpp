@@ -58,16 +58,13 @@ int FinalWriteError(int drive, int hostError) {
 }
 
 bool ShouldRetry(int drive, TAccess access, int& error) {
-    if (error == errNoMoreFiles) {
-        return false;
-    }
-    FailedDrive = drive;
     if (error == errReadFault && access == TAccess::Write) {
         error = errWriteFault;
     }
     if (error < errWriteProtected || error > errReadFault) {
         return false;
     }
+    FailedDrive = drive;
     error = RaiseCriticalError(error - errWriteProtected, drive, access);
     return error == errNone;
 }
