@@ -73,7 +73,7 @@ void FindAllAgainstGrep(benchmark::State& state) {
     // With its output thrown away, grep would stop at the first match.
     ReportFindAll(
         state, 3, {[&] {
-            RunCommand({"sh", "-c", R"(exec grep -c "$0" "$1" > "$1.count")", Wanted, listing});
+            RunCommand({"sh", "-c", R"(exec grep -c -F "$0" "$1" > "$1.count")", Wanted, listing});
         }});
 }
 RATIO_BENCHMARK(FindAllAgainstGrep);
