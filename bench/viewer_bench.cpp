@@ -23,7 +23,7 @@ void OpenViewer(TRunningProgram& program) {
 void List16000FilesAgainstOneFrame(benchmark::State& state) {
     constexpr std::string_view sortKeys[] = {"", "se", "ss", "st", "sb"};
     // The root gets 15,999 files and its one sub-directory 16,000.
-    TRunningProgram program(InstallProgram(GeneratedTree(32'000, 1)));
+    TRunningProgram program(InstallProgram(GeneratedTree(32'000, 1, TFiles::Varied)));
     OpenViewer(program);
     for (const std::string_view keys : {sortKeys[state.range(0)], {state.range(1) ? "d" : ""}}) {
         if (!keys.empty()) {

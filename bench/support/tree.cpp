@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <vector>
 
 #include <dirent.h>
@@ -25,7 +26,21 @@ std::string NameOf(std::size_t number, bool isLong, const char* extension) {
     return (isLong ? "holiday photo " : "f") + digits + extension;
 }
 
-void Generate(const fs::path& root, std::size_t files, std::size_t directories) {
+/// Gives a new file an extension, a size, a time and attributes that do not follow its name.
+void Vary(const fs::path& file, std::mt19937& random) {
+    constexpr const char* extensions[] = {"", ".c", ".doc", ".exe", ".h", ".jpg", ".txt", ".zip"};
+    fs::resize_file(file, random() % 100'000);
+    fs::last_write_time(file,
+                        fs::last_write_time(file) - std::chrono::minutes(random() % 5'000'000));
+    if (random() % 2 == 0) {
+        fs::permissions(file, fs::perms::owner_read);
+    }
+    fs::rename(file,
+               fs::path(file).replace_extension(extensions[random() % std::size(extensions)]));
+}
+
+void Generate(const fs::path& root, std::size_t files, std::size_t directories, TFiles kind) {
+    std::mt19937 random;
     std::vector<fs::path> folders = {root};
     for (std::size_t i = 0; i < directories; ++i) {
         folders.push_back(folders[i / Branching] / NameOf(i, i % 2 == 0, ""));
@@ -37,6 +52,9 @@ void Generate(const fs::path& root, std::size_t files, std::size_t directories) 
             const fs::path file = folders[i] / NameOf(made, made % 2 == 0, ".jpg");
             if (!std::ofstream(file)) {
                 throw fs::filesystem_error("cannot create", file, {errno, std::generic_category()});
+            }
+            if (kind == TFiles::Varied) {
+                Vary(file, random);
             }
         }
     }
@@ -76,14 +94,15 @@ fs::path BenchDirectory() {
     return directory;
 }
 
-fs::path GeneratedTree(int entries, int directories) {
+fs::path GeneratedTree(int entries, int directories, TFiles files) {
+    const std::string prefix = files == TFiles::Varied ? "varied-" : "tree-";
     const fs::path tree =
-        BenchDirectory() / ("tree-" + std::to_string(entries) + "-" + std::to_string(directories));
+        BenchDirectory() / (prefix + std::to_string(entries) + "-" + std::to_string(directories));
     if (!fs::exists(tree)) {
         // Only a finished tree gets the name; another run may get there first.
         const fs::path draft = tree.string() + "." + std::to_string(getpid());
         Generate(draft, static_cast<std::size_t>(entries - directories),
-                 static_cast<std::size_t>(directories));
+                 static_cast<std::size_t>(directories), files);
         std::error_code beaten;
         fs::rename(draft, tree, beaten);
         fs::remove_all(draft);
