@@ -49,7 +49,8 @@ private:
     bool ScanToScan() const { return Mode->GetData() == 0; }
     void ChooseScan(TSide& side, const TSide& other, const std::string& title);
     void ChooseDrive();
-    void UpdateStart() const;
+    bool CanStart() const;
+    void UpdateStart() const { EnableCommands({cmStartCompare}, CanStart()); }
     void RunComparison();
     bool HandleCommand(Word command);
     void HandleBroadcast(TEvent& event);
@@ -111,9 +112,8 @@ void TCompareDialog::ChooseDrive() {
     }
 }
 
-void TCompareDialog::UpdateStart() const {
-    EnableCommands({cmStartCompare},
-                   First.Scan && (Second.Scan || Second.Drive) && ShowBoxes->GetData() != 0);
+bool TCompareDialog::CanStart() const {
+    return First.Scan && (Second.Scan || Second.Drive) && ShowBoxes->GetData() != 0;
 }
 
 void TCompareDialog::RunComparison() {
@@ -190,6 +190,9 @@ void TCompareDialog::HandleEvent(TEvent& event) {
         ClearEvent(event);
     } else if (event.What == evBroadcast) {
         HandleBroadcast(event);
+    } else if (event.What == evIdle && !CanStart()) {
+        // A modal dialog that changed the catalogue puts the commands back as it found them.
+        UpdateStart();
     }
     TDialog::HandleEvent(event);
 }

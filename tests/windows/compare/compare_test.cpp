@@ -75,6 +75,16 @@ TEST_F(Compare, HoldsTwoDifferentScansWhileTheCatalogueIsSorted) {
     EXPECT_THAT(Screen(), Shows("C:\\GONE.TXT                          Added"));
 }
 
+TEST_F(Compare, CannotBeStartedOnceAScanHasBeenErased) {
+    PickBothScans();
+    Menu("Scans", "Delete").Press(kbDel).Type("y");
+    EXPECT_THAT(Screen(), Shows("Another window has scans selected !"));
+    App().Press(kbEnter).Click("Done");
+    EXPECT_THAT(Screen(), Not(Shows("Before")));
+    ASSERT_EQ(Screen().AttrOf("Start"), DisabledButton);
+    EXPECT_THAT(App().Press(kbEnter).Screen(), Not(Shows("Error")));
+}
+
 TEST_F(Compare, ADriveIsScannedWithoutHarmToAScanThatWaitsToBeStored) {
     Box.Write("C/newest.txt");
     App().Press(kbF2).Choose("Z: [").Press(kbEnter).Press(kbF7);
