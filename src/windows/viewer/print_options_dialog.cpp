@@ -29,6 +29,7 @@ public:
         TDialog::HandleEvent(event);
         if (event.IsBroadcast(cmPrintScopeChanged)) {
             UpdateClipBoxes();
+            SelectNext();
             ClearEvent(event);
         }
     }

@@ -1,6 +1,7 @@
 #include "windows/viewer/viewer_fixture.h"
 
 #include "platform/base/code_page.h"
+#include "platform/base/memory.h"
 #include "shell/printing/printer_set.h"
 
 namespace tavrolin {
@@ -120,9 +121,26 @@ TEST_F(ScanPrintout, DirectoriesArePrintedAsExpandedToAnyDepth) {
 
     const std::string head =
         Heading + Information("Directories only (Clipped to visible on screen)");
-    const std::string clipped = Printed("do");
+    const std::string clipped = Printed("d "); // A new scope passes the focus on to its box.
     EXPECT_THAT(clipped, AllOf(testing::StartsWith(head), testing::EndsWith(end)));
     EXPECT_EQ(std::ranges::count(clipped.substr(head.size()), '\n'), 11);
+}
+
+TEST_F(ScanPrintout, ADirectoryThatMemoryCannotHoldIsPrintedAsFarAsItGoes) {
+    AddMany(400);
+    ViewWithPrinter();
+    App().Type("*").Press(kbAltF10).Type("pb").Press(kbEnter).Click("File (ASCII").Press(kbEnter);
+    App().Type("Z:\\OUT.TXT");
+    const std::int64_t available = MemAvail();
+    SetMemAvail(0);
+    App().Press(kbEnter);
+    SetMemAvail(available);
+    EXPECT_THAT(Screen(), AllOf(Shows("The files list has been truncated"),
+                                Shows("due to insufficient memory !")));
+    App().Press(kbEnter);
+    EXPECT_THAT(Box.Read("Z/OUT.TXT"),
+                AllOf(testing::HasSubstr("f499"), testing::EndsWith("T~MP\r\n")));
+    EXPECT_THAT(Screen(), Shows("Scan of Drive"));
 }
 
 TEST_F(ScanPrintout, AScanThatCannotBeReadEndsThePrintoutAndTheViewer) {
