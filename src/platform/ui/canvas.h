@@ -15,6 +15,9 @@ struct TColorPair {
     TAttr Marked;
 };
 
+/// Switches colours in a text that shows names or the user's words, in which "~" is just a letter.
+inline constexpr char ColorMark = '\1';
+
 /// The part of a picture that one view may draw on, in that view's own coordinates. Whatever falls
 /// outside is clipped.
 class TCanvas {

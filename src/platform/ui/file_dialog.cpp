@@ -43,6 +43,15 @@ TFileDialog::TFileDialog(std::string wildCard, std::string title, std::string in
     FileList->ReadDirectory(Directory, WildCard);
 }
 
+void TFileDialog::SetData(std::string_view name) {
+    if (Length(name) > LongestTypedName) {
+        Directory = FSplit(name).Dir;
+        name.remove_prefix(Directory.size());
+        FileList->ReadDirectory(Directory, WildCard);
+    }
+    FileName.SetData(name);
+}
+
 void TFileDialog::Draw(TCanvas& canvas) const {
     TDialog::Draw(canvas);
     const TAttr attr = GetColor(clInfoPane);

@@ -12,8 +12,9 @@ class TFileDialog : public TDialog {
 public:
     TFileDialog(std::string wildCard, std::string title, std::string inputLabel);
 
-    /// What the name line holds at first, in place of the wildcard.
-    void SetData(std::string_view name) { FileName.SetData(name); }
+    /// What the name line holds at first, in place of the wildcard. Of a whole path that is too
+    /// long for the line, the directory is listed and the name kept.
+    void SetData(std::string_view name);
     /// After cmOK: the whole path, in upper case.
     const std::string& GetData() const { return Chosen; }
 

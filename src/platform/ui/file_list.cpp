@@ -72,7 +72,8 @@ void TFileList::SelectItem(int /*item*/) {
 }
 
 void TFileList::HandleEvent(TEvent& event) {
-    if (event.IsKey(kbBack) || (event.What == evKeyDown && LowByte(event.Key) >= ' ')) {
+    if ((event.IsKey(kbBack) && !Sought.empty()) ||
+        (event.What == evKeyDown && LowByte(event.Key) >= ' ')) {
         Seek(CharCode(event.Key));
         ClearEvent(event);
     }

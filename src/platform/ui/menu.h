@@ -15,6 +15,7 @@ struct TMenuItem {
     Word Command = cmNone;
     Word HelpCtx = hcNoContext;
     std::vector<TMenuItem> Items;
+    std::string Suffix; ///< follows the name as it stands, with any "~" that it holds
 
     bool IsLine() const { return Name.empty(); }
     bool IsSubMenu() const { return !Items.empty(); }

@@ -195,6 +195,7 @@ void TMenuView::DrawItem(TCanvas& canvas, int index) const {
     const std::string param = item.IsSubMenu() && !Horizontal ? "►"_cp : item.Param;
     canvas.Fill(area, ' ', colors.Normal);
     canvas.MoveCStr({area.Left + 1, area.Top}, item.Name, colors);
+    canvas.WriteStr({area.Left + 1 + CStrLen(item.Name), area.Top}, item.Suffix, colors.Normal);
     canvas.WriteStr({area.Right - 1 - Length(param), area.Top}, param, colors.Normal);
 }
 
@@ -244,7 +245,7 @@ TPoint TMenuBox::SizeFor(const TMenu& menu) {
     int width = 10;
     for (const TMenuItem& item : menu) {
         const int param = item.IsSubMenu() ? 3 : item.Param.empty() ? 0 : Length(item.Param) + 2;
-        width = std::max(width, CStrLen(item.Name) + 6 + param);
+        width = std::max(width, CStrLen(item.Name) + Length(item.Suffix) + 6 + param);
     }
     return {width, static_cast<int>(menu.size()) + 2};
 }

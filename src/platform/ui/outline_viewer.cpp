@@ -11,8 +11,6 @@ namespace {
 enum : Byte { NormalColor = 1, PassiveFocusColor, CollapsedColor, FocusColor };
 
 constexpr int LongestDragStep = 5;
-/// Switches colours in a row. Unlike "~" it is in no name.
-constexpr char ColorMark = '\1';
 
 } // namespace
 

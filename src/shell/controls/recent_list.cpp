@@ -61,8 +61,9 @@ void TRecentList::UpdateMenu() const {
         menu.push_back(NewLine());
     }
     for (int index = 0; index < std::ssize(Items); ++index) {
-        menu.push_back(NewItem(FormatStr("~%d~. %s", {index + 1, Items[index]->GetText(MaxText)}),
+        menu.push_back(NewItem(FormatStr("~%d~. ", {index + 1}),
                                static_cast<Word>(FirstCmd + index), hcRecentEntry));
+        menu.back().Suffix = Items[index]->GetText(MaxText);
     }
 }
 

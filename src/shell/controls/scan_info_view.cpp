@@ -32,13 +32,13 @@ void TScanInfoView::Draw(TCanvas& canvas) const {
     const TColorPair colors = GetColors(clStaticText, clLabelSelected);
     int row = 0;
     for (const TScanInfoLine& line : ScanInfoLines(Header)) {
-        std::string text = line.Caption + "~" + line.Value + "~";
+        std::string text = line.Caption + ColorMark + line.Value + ColorMark;
         if (!line.SecondCaption.empty()) {
-            text = PadRight(text, ' ', ScanInfoLeftWidth) + line.SecondCaption + "~" +
+            text = PadRight(text, ' ', ScanInfoLeftWidth) + line.SecondCaption + ColorMark +
                    line.SecondValue;
         }
         canvas.Fill({0, row, Size.X, row + 1}, ' ', colors.Normal);
-        canvas.MoveCStr({0, row++}, text, colors);
+        canvas.MoveCStr({0, row++}, text, colors, ColorMark);
     }
 }
 

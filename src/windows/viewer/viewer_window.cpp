@@ -15,6 +15,7 @@ namespace tavrolin {
 namespace {
 
 constexpr TPoint SmallestViewer = {40, 8};
+constexpr int LabelWidth = 12;
 constexpr Byte AlongBottom = gfGrowLoY | gfGrowHiX | gfGrowHiY;
 
 class TViewerInfoPane : public TView {
@@ -24,13 +25,17 @@ public:
 
     void Draw(TCanvas& canvas) const override {
         const TColorPair colors = GetColors(ValueColor, LabelColor);
+        const auto field = [](const std::string& label, const std::string& value) {
+            return ColorMark + label + ColorMark + ' ' + value;
+        };
         TView::Draw(canvas);
-        canvas.MoveCStr({0, 0}, " ~Description :~ " + Header.Description, colors);
-        canvas.MoveCStr(
-            {0, 1},
-            FormatStr(" ~Volume Label:~ %-12s  ~Serial #:~ %s   ~Files:~ %s",
-                      {Header.Label, FormatSerial(Header.Serial), FormatNumber(Header.FileCount)}),
-            colors);
+        canvas.MoveCStr({0, 0}, " " + field("Description :", Header.Description), colors,
+                        ColorMark);
+        canvas.MoveCStr({0, 1},
+                        " " + field("Volume Label:", PadRight(Header.Label, ' ', LabelWidth)) +
+                            "  " + field("Serial #:", FormatSerial(Header.Serial)) + "   " +
+                            field("Files:", FormatNumber(Header.FileCount)),
+                        colors, ColorMark);
     }
 
     TPalette GetPalette() const override { return PaletteRun<13, 2>; }

@@ -7,6 +7,7 @@
 #include "support/app/printing.h"
 #include "support/host/fault_injector.h"
 #include "windows/compare/comparison_file.h"
+#include "windows/compare/comparison_window.h"
 
 namespace tavrolin {
 namespace {
@@ -179,6 +180,30 @@ TEST_F(Comparison, PrintsToTheByte) {
     EXPECT_EQ(PrintToPort(App().Click("Print"), Box), EpsonStart + coded);
 }
 
+TEST_F(Comparison, KeepsTheTildesAndTheWholeLengthOfItsPath) {
+    std::string folder = "Z";
+    std::string path = "Z:";
+    while (path.size() < 80) {
+        folder += "/FOLDER~1";
+        path += "\\FOLDER~1";
+    }
+    Box.MakeDirectory(folder);
+    path += "\\A~B~1.KVU";
+    TDifferenceList list = AddedFiles(2);
+    list.First.Description = "~/a and ~/b";
+    ASSERT_TRUE(WriteComparisonFile(path, list));
+    Start();
+    App().Run([=] { ShowComparison(path, LoadComparisonFile(path)); }).Click("Info");
+    EXPECT_THAT(Screen(), Shows("Description  : ~/a and ~/b"));
+
+    App().Press(kbEsc).Press(kbDel).Click("Save").Press(kbEnter).Press(kbEnter).Click("File");
+    EXPECT_THAT(Screen(), Shows("\\A~B~1.KVU │"));
+    EXPECT_THAT(App().Press(kbEsc).Screen(), Shows("Comparison Results (A~B~1.KVU)"));
+    App().Click("Close");
+    Menu("File", "1. Z:");
+    EXPECT_THAT(Screen(), Shows("Differences: (1 in list)"));
+}
+
 using FileDialog = TProgramTest;
 
 TEST_F(FileDialog, WalksDirectoriesSeeksByLettersAndRemembersWhatWasTyped) {
@@ -191,7 +216,9 @@ TEST_F(FileDialog, WalksDirectoriesSeeksByLettersAndRemembersWhatWasTyped) {
     Menu("Comparisons", "View/Edit...").Type("c:").Press(kbEnter).Type("br");
     EXPECT_THAT(Screen(), AllOf(Shows(" C:\\*.KVU"), Shows(" SUB\\"), Not(Shows("NOTE.TXT")),
                                 Shows(" BRAVO.KVU    5         Mar  5, 2024  12:07am")));
-    App().Press(kbHome).Type("S").Press(kbEnter);
+    App().Press(kbHome).Press(kbDown).Press(kbBack);
+    EXPECT_THAT(Screen(), Shows(" BETA.KVU     5 "));
+    App().Type("S").Press(kbEnter);
     EXPECT_THAT(Screen(), AllOf(Shows(" C:\\SUB\\*.KVU"), Shows("DEEP.KVU")));
     App().Choose("..\\").Click("↓").Choose("c:").Type("*.txt").Press(kbEnter);
     EXPECT_THAT(Screen(), Shows("NOTE.TXT"));

@@ -35,9 +35,9 @@ protected:
         }
     }
 
-    TAppDriver& StartWithScan() {
+    TAppDriver& StartWithScan(std::string_view description = "Monday") {
         Start();
-        return TakeScan("Monday");
+        return TakeScan(description);
     }
 
     TAppDriver& View() { return App().Press(kbF3).Press(kbEnter); }

@@ -3,11 +3,13 @@
 #include "platform/base/memory.h"
 #include "platform/streams/memory_stream.h"
 #include "platform/streams/objects.h"
+#include "platform/ui/application.h"
 #include "scanstore/catalogue.h"
 #include "scanstore/found_file.h"
 #include "shell/controls/commands.h"
 #include "windows/viewer/open_scan.h"
 #include "windows/viewer/recent_scan.h"
+#include "windows/viewer/viewer_window.h"
 
 namespace tavrolin {
 namespace {
@@ -43,10 +45,10 @@ protected:
 };
 
 TEST_F(Viewer, ShowsTheTreeAndTheFilesOfItsFocusedDirectory) {
-    StartWithScan();
+    StartWithScan("~/work");
     View().Type("*");
     EXPECT_THAT(Screen(),
-                AllOf(Shows(" Scan of Drive C 10:30 03/15/24 "), Shows(" Description : Monday"),
+                AllOf(Shows(" Scan of Drive C 10:30 03/15/24 "), Shows(" Description : ~/work"),
                       Shows(" Volume Label: WORK          Serial #: 1A2B-3C4D   Files: 6"),
                       Shows(" 1,210 bytes in 3 files")));
     EXPECT_THAT(Screen().Rows({3, 3, 26, 7}), ElementsAre("─C:                    ", //
@@ -87,6 +89,40 @@ TEST_F(Viewer, NamesAloneStandInColumnsThatScrollBySingleFiles) {
     EXPECT_EQ(Screen().AttrOf("f127"), FocusedRow);
     App().Click("f119");
     EXPECT_EQ(Screen().AttrOf("f119"), FocusedRow);
+}
+
+TEST_F(Viewer, DraggingOutOfAPaneMovesByTheDistanceUpToALimit) {
+    AddMany(40);
+    for (int i = 0; i < 20; ++i) {
+        Box.MakeDirectory("C/docs/d" + std::to_string(10 + i));
+    }
+    StartWithScan();
+    TScanViewWindow* viewer = nullptr;
+    View().Type("*").Run([&] { viewer = dynamic_cast<TScanViewWindow*>(Desktop->Current()); });
+
+    // The first step of the focus while the button is held at `to`, in the pane's coordinates.
+    const auto step = [&](const TView& pane, TPoint to, const std::function<int()>& focus) {
+        const TPoint origin = TPoint{} - pane.MakeLocal({});
+        App().MouseDown(origin + TPoint{12, 1}).MouseMove(origin + to);
+        const int start = focus();
+        for (int waits = 0; waits < 100 && focus() == start; ++waits) {
+            App().Wait(std::chrono::milliseconds(10));
+        }
+        App().MouseUp().Wait(std::chrono::seconds(1));
+        return focus() - start;
+    };
+    const auto directory = [&] { return viewer->Tree->FocusedRow(); };
+    const auto file = [&] { return viewer->FileList->Focused; };
+    EXPECT_EQ(step(*viewer->Tree, {12, 13}, directory), 3);
+    EXPECT_EQ(step(*viewer->Tree, {12, 20}, directory), 5);
+    EXPECT_EQ(step(*viewer->Tree, {12, -1}, directory), -1);
+
+    App().Click("DOCS");
+    EXPECT_EQ(step(*viewer->FileList, {12, 11}, file), 3);
+    EXPECT_EQ(step(*viewer->FileList, {12, 20}, file), 5);
+    App().Press(kbAltF10).Type("osda").Press(kbEnter);
+    EXPECT_EQ(step(*viewer->FileList, {12, 20}, file), 2);
+    EXPECT_EQ(step(*viewer->FileList, {48, 1}, file), 9);
 }
 
 TEST_F(Viewer, ALoadGoesOnInTheBackgroundWhateverTheTreeReads) {
