@@ -3,6 +3,7 @@
 #include "platform/base/code_page.h"
 #include "platform/dos/path.h"
 
+#include <cstdio>
 #include <map>
 
 namespace tavrolin {
@@ -204,6 +205,28 @@ TEST_F(Names, AnEraserFindsEachPathAfresh) {
             Box.Remove("outside");
         }
     }
+}
+
+TEST_F(Names, AClashStaysKnownWhenOneOfItsEntriesTradesPlacesWithAnother) {
+    for (const char* name : {"C/first", "C/file", "C/File", "C/other"}) {
+        Box.Write(name);
+    }
+    TEraser eraser;
+    ASSERT_EQ(eraser.Erase("C:\\FIRST"), errNone);
+    if (renameat2(AT_FDCWD, Box.Path("C/other").c_str(), AT_FDCWD, Box.Path("C/file").c_str(),
+                  RENAME_EXCHANGE) != 0) {
+        GTEST_SKIP() << "this file system cannot exchange names";
+    }
+    EXPECT_EQ(eraser.Erase("C:\\FILE"), errAccessDenied);
+}
+
+TEST_F(Names, AnEraserSeesADirectoryOfItsPathBecomeAmbiguous) {
+    Box.Write("C/dir/sub/a");
+    Box.Write("C/dir/sub/b");
+    TEraser eraser;
+    ASSERT_EQ(eraser.Erase("C:\\DIR\\SUB\\A"), errNone);
+    Box.Write("C/Dir/sub/b");
+    EXPECT_EQ(eraser.Erase("C:\\DIR\\SUB\\B"), errAccessDenied);
 }
 
 TEST_F(Names, AnEraserSeesANewClashAlsoWhereChangesAreNotReported) {

@@ -184,6 +184,25 @@ TEST_F(Search, WhatVanishesIsLeftOutUnlessItIsTheWholeDrive) {
     EXPECT_EQ(Walk("C:", [&](const TDosEntry&) { Box.Remove("C"); }), errDriveNotReady);
 }
 
+TEST_F(Search, ADirectoryReplacedBeforeItIsEnteredIsEmpty) {
+    for (const char* name : {"C/file/x", "C/link/x", "C/rest/z", "outside/secret"}) {
+        Box.Write(name);
+    }
+    TNames names;
+    const auto replace = [&](const TDosEntry& entry) {
+        names.push_back(entry.Name);
+        if (entry.Name == "FILE") {
+            Box.Remove("C/file");
+            Box.Write("C/file");
+        } else if (entry.Name == "LINK") {
+            Box.Remove("C/link");
+            std::filesystem::create_symlink(Box.Path("outside"), Box.Path("C/link"));
+        }
+    };
+    EXPECT_EQ(Walk("C:", replace), errNone);
+    EXPECT_THAT(names, ElementsAre("FILE", "LINK", "REST", "Z"));
+}
+
 TEST_F(Search, AnIoErrorAnywhereFailsTheWalkOrIsRetried) {
     for (const char* name : {"C/a", "C/d1/x", "C/d1/d2/y", "C/d3/z"}) {
         Box.Write(name);

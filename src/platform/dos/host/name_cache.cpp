@@ -137,7 +137,10 @@ private:
         known.ChangeReported = true;
         if ((report.mask & NameCame) != 0) {
             known.Index.Add(name);
-        } else if ((report.mask & NameWent) != 0) {
+        } else if ((report.mask & IN_MOVED_FROM) != 0) {
+            // The name may still be there: two entries that trade places are both reported gone.
+            known.Trusted = false;
+        } else if ((report.mask & IN_DELETE) != 0) {
             known.Index.Remove(name);
         } else {
             Directories.erase(entry); // The directory itself is gone, and its watch with it.
