@@ -4,8 +4,8 @@
 
 namespace tavrolin {
 
-int EndPrintJob(int port) {
-    return PrinterPort(port - 1).EndJob();
+int EndPrintJob(int port, bool cancelled) {
+    return PrinterPort(port - 1).EndJob(cancelled);
 }
 
 } // namespace tavrolin

@@ -19,7 +19,8 @@ inline constexpr Byte psNotBusy = 0x80;
 
 /// Opens and closes the device LPT`port` (1 to 3), which ends its job: what is buffered is written,
 /// or the spool command is run with the whole printout. Returns a DOS error when some of the job
-/// did not get there. Either way the next job starts afresh.
-[[nodiscard]] int EndPrintJob(int port);
+/// did not get there. Either way the next job starts afresh. A job that was `cancelled` does not
+/// wait for a busy printer.
+[[nodiscard]] int EndPrintJob(int port, bool cancelled = false);
 
 } // namespace tavrolin

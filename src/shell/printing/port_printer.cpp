@@ -75,7 +75,7 @@ void TPortPrinter::WriteStr(std::string_view text) {
 
 void TPortPrinter::EndJob() {
     SendCode(pcAfterPrinting);
-    if (EndPrintJob(Setup.Port) != errNone && !Stopped()) {
+    if (EndPrintJob(Setup.Port, Stopped()) != errNone && !Stopped()) {
         ReportWriteError(Setup.PortName());
     }
 }

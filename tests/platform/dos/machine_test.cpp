@@ -199,6 +199,8 @@ TEST_F(Machine, APortSaysWhatIsWrongWithIt) {
         Print(3, "x");
     }
     EXPECT_EQ(PortStatus(3), psSelected) << "busy";
+    EXPECT_EQ(EndPrintJob(3, true), errDriveNotReady) << "cancelled, it does not wait";
+    Print(3, std::string(5000, 'x'));
     reader = {};
     EXPECT_EQ(PortStatus(3), psNotBusy | psIoError);
     EXPECT_EQ(EndPrintJob(3), errDriveNotReady);

@@ -46,10 +46,11 @@ Byte TPrinterPort::Status() {
     return status;
 }
 
-int TPrinterPort::EndJob() {
+int TPrinterPort::EndJob(bool cancelled) {
+    const int patienceMs = cancelled ? 0 : StalledAfterMs;
     int error = errNone;
     if (!Pending.empty()) {
-        error = Target.empty() ? errDriveNotReady : IsSpooled() ? Spool() : Drain();
+        error = Target.empty() ? errDriveNotReady : IsSpooled() ? Spool() : Drain(patienceMs);
     }
     if (Output.IsOpen() && HostClose(std::move(Output)) != 0 && error == errNone) {
         error = errWriteFault;
@@ -85,13 +86,13 @@ int TPrinterPort::Flush() {
     return error;
 }
 
-int TPrinterPort::Drain() {
+int TPrinterPort::Drain(int patienceMs) {
     int error = Flush();
-    while (error == EAGAIN && AwaitRoom(Output.Get(), StalledAfterMs)) {
+    while (error == EAGAIN && AwaitRoom(Output.Get(), patienceMs)) {
         error = Flush();
     }
     // A device may still be sending what it accepted, and would drop that on closing.
-    if (error == 0 && IsDevice && !AwaitRoom(Output.Get(), StalledAfterMs)) {
+    if (error == 0 && IsDevice && !AwaitRoom(Output.Get(), patienceMs)) {
         error = EAGAIN;
     }
     if (error == 0) {

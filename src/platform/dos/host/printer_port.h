@@ -16,13 +16,13 @@ public:
     /// Costs no system call while all is well and the buffer has room.
     Byte Status();
     void Print(char character) { Pending += character; }
-    int EndJob();
+    int EndJob(bool cancelled);
 
 private:
     bool IsSpooled() const { return Target.starts_with('|'); }
     int Open();
     int Flush();
-    int Drain();
+    int Drain(int patienceMs);
     int Spool();
     Byte StatusAfter(int hostError) const;
 
