@@ -36,16 +36,4 @@ void TScanCursor::RewindFiles() {
     NextFilePos = Dir.FirstFile;
 }
 
-bool TScanCursor::GotoFile(int number) {
-    if (number < 1 || number > Dir.FileCount) {
-        return false;
-    }
-    if (number < FilesRead) {
-        RewindFiles();
-    }
-    while (FilesRead < number && ReadFile()) {
-    }
-    return Ok();
-}
-
 } // namespace tavrolin

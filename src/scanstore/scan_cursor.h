@@ -40,9 +40,6 @@ public:
     int FilesLeft() const { return Dir.FileCount - FilesRead; }
     /// Reads the directory's next file into CurFile. False when none is left.
     bool ReadFile();
-    /// Reads file `number`, counted from 1; going back starts again from the first. False when the
-    /// directory has no such file.
-    bool GotoFile(int number);
 
 private:
     Longint SubtreeEnd() const { return Dir.NextSibling != 0 ? Dir.NextSibling : DirPos.ParentEnd; }

@@ -57,12 +57,4 @@ bool TScanReader::NextDir() {
     return Dir.NextSibling != 0 && GotoDir(SiblingPos(), ParentPath());
 }
 
-void TScanReader::ForEachEntry(const TEntryAction& action, Byte flags) const {
-    for (TScanWalker walk = Walk(); walk.Next();) {
-        if ((flags & (walk.AtDirectory() ? feDirectories : feFiles)) != 0) {
-            action(walk.Path(), walk.Entry());
-        }
-    }
-}
-
 } // namespace tavrolin

@@ -3,14 +3,9 @@
 #include "scanstore/scan_header.h"
 #include "scanstore/scan_walker.h"
 
-#include <functional>
 #include <memory>
 
 namespace tavrolin {
-
-// What ForEachEntry reports.
-inline constexpr Byte feDirectories = 0x01;
-inline constexpr Byte feFiles = 0x02;
 
 /// An open scan file and a current directory in it. Owns its stream and never writes to it; a
 /// failure stays in the stream's status.
@@ -43,11 +38,6 @@ public:
     /// A walk of the current directory and all below it. It does not move the reader, and must not
     /// outlive it.
     TScanWalker Walk() const { return {*this, ParentPath()}; }
-
-    /// Is given the path of the directory that holds the entry, with its last backslash.
-    using TEntryAction = std::function<void(const std::string& path, const TScanFileRec& entry)>;
-    /// The whole of Walk() at once.
-    void ForEachEntry(const TEntryAction& action, Byte flags = feDirectories | feFiles) const;
 
 private:
     std::string ParentPath() const { return Path.substr(0, Path.size() - Dir.Name.size()); }

@@ -68,12 +68,15 @@ TEST(ScanReader, CursorsTakeTurnsOnOneStream) {
     EXPECT_FALSE(reader.NextDir() || reader.FirstChild() || files.ReadFile());
     EXPECT_EQ(reader.Path, "C:\\D\\H");
     EXPECT_EQ(files.CurFile.Name, "AB");
-    EXPECT_TRUE(files.GotoFile(1));
+    files.GotoDir(files.DirPos);
+    EXPECT_TRUE(files.ReadFile());
     EXPECT_EQ(files.CurFile.Name, "A");
 
     reader.GotoDir(d, "C:\\");
     std::vector<std::string> seen;
-    reader.ForEachEntry([&](auto& path, auto& entry) { seen.push_back(path + entry.Name); });
+    for (TScanWalker walk = reader.Walk(); walk.Next();) {
+        seen.push_back(walk.Path() + walk.Entry().Name);
+    }
     EXPECT_THAT(seen, ElementsAre("C:\\D", "C:\\D\\G", "C:\\D\\E", "C:\\D\\E\\F", "C:\\D\\H"));
 }
 
@@ -336,7 +339,11 @@ TEST_F(TakingAScan, ADirectoryHoldsAsManyFilesAsItsCountCanTell) {
     TScanBuilder full = NewBuilder();
     ASSERT_TRUE(ScanDrive(nullptr, 3, full) && Store(full));
     TScanReader reader = ReaderOf(Box.Read("Z/BOTHDATA.DAT"));
-    EXPECT_TRUE(reader.GotoFile(MaxFilesInDirectory) && !reader.ReadFile());
+    int filesRead = 0;
+    while (reader.ReadFile()) {
+        ++filesRead;
+    }
+    EXPECT_EQ(filesRead, MaxFilesInDirectory);
     EXPECT_EQ(reader.CurFile.Name, "9999");
 
     Box.Write("C/MORE");
