@@ -32,8 +32,6 @@ public:
     const std::string& Path() const { return HolderPath; }
     /// 0 for the directory at which the walk began, 1 for its files and sub-directories, and so on.
     int Depth() const { return static_cast<int>(Entered.size()); }
-    /// How many files come before the next directory.
-    int FilesLeft() const { return Cursor.FilesLeft(); }
 
 private:
     enum class TState { Starting, AtDirectory, AtFile, Ended };

@@ -29,7 +29,6 @@ struct TRect {
     constexpr int Height() const { return Bottom - Top; }
     constexpr TPoint Origin() const { return {Left, Top}; }
     constexpr TPoint Size() const { return {Width(), Height()}; }
-    constexpr bool Empty() const { return Left >= Right || Top >= Bottom; }
 
     constexpr bool Contains(TPoint point) const {
         return point.X >= Left && point.X < Right && point.Y >= Top && point.Y < Bottom;
