@@ -1,13 +1,12 @@
 #include "scanstore/country.h"
 
+#include "platform/dos/function_numbers.h"
 #include "platform/dos/processor_mode.h"
 
 #include <array>
 
 namespace tavrolin {
 namespace {
-
-constexpr Word GetCountryCall = 0x3800;
 
 constexpr std::size_t CountryBlockSize = 34;
 constexpr std::size_t DateOrderAt = 0;

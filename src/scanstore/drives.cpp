@@ -1,6 +1,7 @@
 #include "scanstore/drives.h"
 
 #include "platform/dos/errors.h"
+#include "platform/dos/function_numbers.h"
 #include "platform/dos/path.h"
 #include "platform/dos/processor_mode.h"
 #include "platform/dos/search.h"
@@ -17,22 +18,7 @@ constexpr std::array DriveTypeNames = {"None",    "Floppy", "Hard disk",
 constexpr int DriveA = 1;
 constexpr int DriveB = 2;
 
-constexpr Word SelectDriveCall = 0x0E00;
-constexpr Word CurrentDriveCall = 0x1900;
-constexpr Word IsRemovableCall = 0x4408;
-constexpr Word IsRemoteCall = 0x4409;
-constexpr Word DeviceRequestCall = 0x440D;
-constexpr Word GetDriveMapCall = 0x440E;
-constexpr Word SetDriveMapCall = 0x440F;
-constexpr Word RedirectionCall = 0x5F02;
-constexpr Word CdRomCheckCall = 0x150B;
-
-constexpr Word RemoteBit = 0x1000;
-constexpr Word CdRomExtensionPresent = 0xADAD;
-
-constexpr Word DeviceParamsRequest = 0x0860;
 constexpr std::size_t DeviceParamsSize = 32;
-constexpr std::size_t DeviceTypeAt = 1;
 constexpr std::array<Byte, 7> FloppyDeviceTypes = {0, 1, 2, 3, 4, 7, 9};
 
 constexpr Word MaxRedirections = 100;

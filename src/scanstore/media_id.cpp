@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/dos/errors.h"
+#include "platform/dos/function_numbers.h"
 #include "platform/dos/path.h"
 #include "platform/dos/processor_mode.h"
 #include "platform/dos/search.h"
@@ -14,10 +15,6 @@
 
 namespace tavrolin {
 namespace {
-
-constexpr Word DeviceRequestCall = 0x440D;
-constexpr Word SetMediaIdRequest = 0x0846;
-constexpr Word GetMediaIdRequest = 0x0866;
 
 constexpr int NameLength = 8;
 constexpr int ExtLength = 3;

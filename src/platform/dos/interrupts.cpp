@@ -2,6 +2,7 @@
 
 #include "platform/base/code_page.h"
 #include "platform/base/text.h"
+#include "platform/dos/function_numbers.h"
 #include "platform/dos/host/country.h"
 #include "platform/dos/host/drives.h"
 #include "platform/dos/host/failure.h"
@@ -15,28 +16,11 @@
 namespace tavrolin {
 namespace {
 
-// Functions of interrupt 21h: AH alone, or all of AX.
-constexpr Byte SelectDisk = 0x0E;
-constexpr Byte GetCurrentDisk = 0x19;
-constexpr Byte DeviceControl = 0x44;
-constexpr Word GetCountry = 0x3800;
-constexpr Word IsRemovable = 0x4408;
-constexpr Word IsRemote = 0x4409;
-constexpr Word BlockDeviceRequest = 0x440D;
-constexpr Word GetDriveMap = 0x440E;
-constexpr Word SetDriveMap = 0x440F;
-constexpr Word GetRedirectionEntry = 0x5F02;
+// Functions that AH alone selects.
+constexpr Byte SelectDisk = HighByte(SelectDriveCall);
+constexpr Byte GetCurrentDisk = HighByte(CurrentDriveCall);
+constexpr Byte DeviceControl = HighByte(DeviceRequestCall);
 
-// Block device requests, in CX.
-constexpr Word SetMediaIdRequest = 0x0846;
-constexpr Word GetParametersRequest = 0x0860;
-constexpr Word GetMediaIdRequest = 0x0866;
-
-constexpr Word CdRomDriveCheck = 0x150B;
-constexpr Word CdRomSignature = 0xADAD;
-constexpr Word RemoteBit = 0x1000;
-
-constexpr std::size_t DeviceTypeAt = 1;
 constexpr std::size_t DeviceFlagsAt = 2;
 constexpr Byte FixedDiskDevice = 5;
 constexpr Byte FloppyDevice = 7;
@@ -87,7 +71,7 @@ int GetMediaId(int drive, std::span<Byte> block) {
 
 int ServeBlockDevice(Word request, int drive, TDriveKind kind, std::span<Byte> block) {
     switch (request) {
-    case GetParametersRequest:
+    case DeviceParamsRequest:
         return GetParameters(kind, block);
     case GetMediaIdRequest:
         return GetMediaId(drive, block);
@@ -101,7 +85,7 @@ int ServeBlockDevice(Word request, int drive, TDriveKind kind, std::span<Byte> b
 int ServeDeviceControl(Registers& registers, std::span<Byte> block) {
     const int drive = LowByte(registers.BX) == 0 ? SelectedDrive : LowByte(registers.BX);
     const TDrive* found = FindDrive(drive);
-    if (registers.AX == GetDriveMap || registers.AX == SetDriveMap) {
+    if (registers.AX == GetDriveMapCall || registers.AX == SetDriveMapCall) {
         // No drive has two letters. A: answers even when absent, or B: would pass for its twin.
         registers.AX = MakeWord(DeviceControl, 0);
         return found != nullptr || drive == 1 ? errNone : errInvalidDrive;
@@ -111,15 +95,15 @@ int ServeDeviceControl(Registers& registers, std::span<Byte> block) {
     }
     const TDriveKind kind = KindOf(*found);
     const bool remote = kind == TDriveKind::Network || kind == TDriveKind::CdRom;
-    if (registers.AX == IsRemote) {
+    if (registers.AX == IsRemoteCall) {
         registers.DX = remote ? RemoteBit : 0;
         return errNone;
     }
-    if (registers.AX == IsRemovable && !remote) {
+    if (registers.AX == IsRemovableCall && !remote) {
         registers.AX = kind == TDriveKind::HardDisk ? 1 : 0;
         return errNone;
     }
-    if (registers.AX == BlockDeviceRequest && !remote) {
+    if (registers.AX == DeviceRequestCall && !remote) {
         return ServeBlockDevice(registers.CX, drive, kind, block);
     }
     return errInvalidFunction;
@@ -168,21 +152,21 @@ int ServeDos(Registers& registers, const TCallBuffers& buffers) {
     default:
         break;
     }
-    if (registers.AX == GetCountry && buffers.DsDx.size() >= CountryBlockSize) {
+    if (registers.AX == GetCountryCall && buffers.DsDx.size() >= CountryBlockSize) {
         PutCountry(buffers.DsDx, HostCountry());
         return errNone;
     }
-    return registers.AX == GetRedirectionEntry ? GetRedirection(registers, buffers)
-                                               : errInvalidFunction;
+    return registers.AX == RedirectionCall ? GetRedirection(registers, buffers)
+                                           : errInvalidFunction;
 }
 
 int ServeMultiplex(Registers& registers) {
-    if (registers.AX != CdRomDriveCheck) {
+    if (registers.AX != CdRomCheckCall) {
         return errInvalidFunction;
     }
     const TDrive* drive = FindDrive(registers.CX + 1);
     registers.AX = drive != nullptr && KindOf(*drive) == TDriveKind::CdRom ? 1 : 0;
-    registers.BX = CdRomSignature;
+    registers.BX = CdRomExtensionPresent;
     return errNone;
 }
 
