@@ -96,9 +96,13 @@ bool TDifference::IsDirectory() const {
     return ((Change.OldAttr | Change.NewAttr) & faDirectory) != 0;
 }
 
-std::string TDifference::LineText() const {
+std::string TDifference::ShownPath() const {
     const bool pathWasCut = !DirPath().empty() && !DirPath().ends_with('\\');
-    const std::string path = ShortenPath(DirPath() + (pathWasCut ? "\\" : "") + Name, PathWidth);
+    return DirPath() + (pathWasCut ? "\\" : "") + Name;
+}
+
+std::string TDifference::LineText() const {
+    const std::string path = ShortenPath(ShownPath(), PathWidth);
     return PadRight(IsDirectory() ? path + '\\' : path, ' ', PathColumnWidth) + ChangeText(Change);
 }
 

@@ -46,6 +46,10 @@ public:
     /// file comes back from it cut and without that backslash, and must not be acted on.
     const std::string& DirPath() const { return *PathRef; }
 
+    /// The directory path and the name, as a person reads them: a cut directory path is kept apart
+    /// from the name by a backslash all the same.
+    std::string ShownPath() const;
+
     bool IsDirectory() const;
 
     /// The path, shortened to a column of 36, and what changed.

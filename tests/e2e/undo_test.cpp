@@ -9,11 +9,11 @@ namespace fs = std::filesystem;
 
 class Undo : public TProgramE2e {
 protected:
-    /// Compares the one stored scan with drive C, and saves the comparison.
-    static void SaveComparison(TTmuxDriver& app) {
+    /// Compares the one stored scan with a drive, and saves the comparison.
+    static void SaveComparison(TTmuxDriver& app, const char* drive = "C: [Hard disk]") {
         app.Press(kbF7).Click("Scan to Disk");
         app.Click("Select»").Choose("Before").WaitFor(Shows("First Scan :"));
-        app.Click({"Select»", 1}).WaitFor("Select Drive").Choose("C: [Hard disk]");
+        app.Click({"Select»", 1}).WaitFor("Select Drive").Choose(drive);
         app.WaitFor(Not(Shows("Select Drive"))).Press(AltKey('S')).WaitFor("(Untitled)");
         app.Press(AltKey('S'))
             .Type("setup.kvu")
@@ -22,13 +22,13 @@ protected:
         app.Press(kbAltF3).WaitFor(Not(Shows("Comparison Results")));
     }
 
-    /// Loads that comparison and starts to undo it, without prompts.
-    static void StartUndo(TTmuxDriver& app) {
+    /// Loads that comparison and starts to undo it, without prompts, up to the first question.
+    static void StartUndo(TTmuxDriver& app, const char* question = "Proceed") {
         app.Click("Comparisons").Click("Undo").Type("setup.kvu").Press(kbEnter);
         app.WaitFor("Undo file   SETUP.KVU")
             .Press(AltKey('T'))
             .Press(AltKey('U'))
-            .WaitFor("Proceed");
+            .WaitFor(question);
     }
 
     /// Every path below a folder of the sandbox, with the contents of each plain file.
@@ -92,6 +92,58 @@ TEST_P(Undo, SparesOldFilesBehindACaseTwinOrASwappedLink) {
     app->Press(AltKey('Y')).WaitFor("Unable to erase: (Access Denied)").Click("Skip (all)");
     app->WaitFor("(finished)");
     EXPECT_EQ(Tree("C"), before);
+}
+
+TEST_P(Undo, DeletesAFileOnlyAsTheComparisonSawIt) {
+    Box.Write("C/readme.txt", "old");
+    const auto app = Start();
+    TakeScan(*app, "Before");
+    Box.Write("C/photos/IMG_001023.jpeg", "fourteen bytes");
+    Box.Write("C/Makefile", "all:\n");
+    Box.Write("C/notes.txt", "added, and left alone");
+    SaveComparison(*app);
+
+    // The user's own files come to answer to the listed names.
+    Box.Remove("C/photos/IMG_001023.jpeg");
+    Box.Write("C/photos/IMG_002686.jpeg", "twenty-one bytes here");
+    Box.Remove("C/Makefile");
+    Box.Write("C/makefile", "other:\n");
+    auto after = Tree("C");
+    after.erase("C/notes.txt");
+
+    StartUndo(*app);
+    app->Press(AltKey('Y'));
+    for (const char* path : {"C:\\MAKEFILE", "C:\\PHOTOS\\IMG~HP33.JPE"}) {
+        app->WaitFor(AllOf(Shows("Unable to erase: (Changed since the comparison)"), Shows(path)));
+        app->Click("Skip").WaitFor(Not(Shows(path)));
+    }
+    // The directory still holds the user's photograph.
+    app->WaitFor(AllOf(Shows("Unable to erase: ("), Shows("C:\\PHOTOS"))).Click("Skip");
+    app->WaitFor("(finished)");
+    EXPECT_EQ(Tree("C"), after);
+}
+
+TEST_P(Undo, AsksFirstWhenTheOtherScanIsOfAnotherDrive) {
+    Box.AddDrive('D');
+    Box.Write("C/readme.txt", "mine");
+    Box.Write("D/work/report.doc", "theirs");
+    Box.Write("D/photo.jpg", "theirs");
+    const auto c = Tree("C");
+    const auto d = Tree("D");
+    const auto app = Start();
+    TakeScan(*app, "Before");
+    SaveComparison(*app, "D: [Hard disk]");
+
+    StartUndo(*app, "The two scans are of different disks:");
+    EXPECT_THAT(app->Screen(), Shows("C: first, D: second."));
+    app->Press(kbEnter).WaitFor(Not(Shows("different disks")));
+    EXPECT_THAT(app->Screen(), Not(Shows("Proceed")));
+    EXPECT_EQ(Tree("D"), d);
+
+    app->Press(AltKey('U')).WaitFor("different disks").Press(AltKey('Y')).WaitFor("Proceed");
+    app->Press(AltKey('Y')).WaitFor("(finished)");
+    EXPECT_EQ(Tree("C"), c);
+    EXPECT_THAT(Box.List("D"), testing::IsEmpty());
 }
 
 TEST_P(Undo, ADriveThatIsNotReadyCanBeGivenUpOrTriedAgain) {

@@ -2,6 +2,7 @@
 
 #include "platform/dos/host/drives.h"
 #include "platform/dos/host/failure.h"
+#include "platform/dos/host/listing.h"
 #include "platform/dos/host/open_files.h"
 #include "platform/dos/host/resolver.h"
 #include "platform/dos/host/search_state.h"
@@ -91,13 +92,24 @@ int RenameEntry(std::string_view from, std::string_view to, bool replace) {
     return unsynced;
 }
 
-int RemoveFile(std::string_view path, bool evenIfWritten, TTrail* trail) {
+/// True while the entry is what a directory search showed when it was stamped.
+bool IsUnchanged(const TPlace& place, const TFileStamp& stamp) {
+    TDosEntry entry;
+    DescribeEntry(place.Directory, place.HostName.c_str(), *place.Status, entry);
+    return !entry.IsDirectory() && entry.Time == stamp.Time && entry.Size == stamp.Size;
+}
+
+int RemoveFile(std::string_view path, bool evenIfWritten, TTrail* trail,
+               const std::optional<TFileStamp>& unchanged = {}) {
     TPlace place;
     if (const int error = ResolveVictim(path, place, trail)) {
         return error;
     }
     if (place.Cut) {
         return errFileNotFound;
+    }
+    if (unchanged && !IsUnchanged(place, *unchanged)) {
+        return errFileChanged;
     }
     const THostStatus& status = *place.Status;
     if (status.IsDirectory() || status.IsReadOnly() ||
@@ -136,8 +148,9 @@ TEraser::TEraser() : Trail(std::make_unique<TTrail>()) {}
 
 TEraser::~TEraser() = default;
 
-int TEraser::Erase(std::string_view path) {
-    return Change(path, [&] { return RestAfterFailure(RemoveFile(path, false, Trail.get())); });
+int TEraser::Erase(std::string_view path, std::optional<TFileStamp> unchanged) {
+    return Change(
+        path, [&] { return RestAfterFailure(RemoveFile(path, false, Trail.get(), unchanged)); });
 }
 
 int TEraser::RmDir(std::string_view path) {

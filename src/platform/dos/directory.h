@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/base/bytes.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,12 @@ namespace tavrolin {
 
 class TTrail;
 
+/// A file as a directory search showed it once.
+struct TFileStamp {
+    Longint Time = 0; ///< packed
+    Longint Size = 0;
+};
+
 /// Erase and RmDir for many paths in a row: as safe, and quicker, because the directories of the
 /// latest path stay open. That keeps their drive from being unmounted until Rest or a failure.
 class TEraser {
@@ -34,7 +43,9 @@ public:
     TEraser();
     ~TEraser();
 
-    [[nodiscard]] int Erase(std::string_view path);
+    /// Given a stamp, erases the file only while a directory search would still show it with
+    /// that time and size; otherwise it fails with errFileChanged and nothing is done.
+    [[nodiscard]] int Erase(std::string_view path, std::optional<TFileStamp> unchanged = {});
     [[nodiscard]] int RmDir(std::string_view path);
 
     void Rest();

@@ -24,6 +24,9 @@ inline constexpr int errReadFault = 30;
 inline constexpr int errDiskFull = 39;
 inline constexpr int errFailOnInt24 = 83;
 
+/// Not DOS's: the program's own refusal of a file that is no longer what it was.
+inline constexpr int errFileChanged = 0x100;
+
 /// The outcome of the last FindFirst or FindNext.
 inline int DosError = errNone;
 

@@ -48,7 +48,7 @@ void PrintComparison(const TDifferenceList& list) {
         int number = 0;
         for (const TDifference& difference : list) {
             printer.WriteLn(PadLeft(std::to_string(++number) + "  ", ' ', NumberWidth) +
-                            difference.DirPath() + difference.Name);
+                            difference.ShownPath());
             printer.WriteLn(std::string(NumberWidth, ' ') + ChangeColumns(difference.Change));
         }
     });

@@ -56,7 +56,7 @@ void TComparisonWindow::Draw(TCanvas& canvas) const {
     std::string path;
     if (List->Count() > 0) {
         const TDifference& focused = List->At(ListViewer->Focused);
-        path = focused.DirPath() + focused.Name;
+        path = focused.ShownPath();
     }
     canvas.WriteStr({1, Size.Y - 2}, PadRight(" " + path, ' ', Size.X - 2), GetColor(clInfoPane));
 }

@@ -2,11 +2,14 @@
 
 #include "platform/base/code_page.h"
 #include "platform/dos/file.h"
+#include "platform/dos/path.h"
 #include "platform/ui/application.h"
+#include "platform/ui/button.h"
 #include "platform/ui/cluster.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/static_text.h"
 #include "scanstore/file_names.h"
+#include "scanstore/format.h"
 #include "scanstore/messages.h"
 #include "shell/controls/command_button.h"
 #include "shell/controls/commands.h"
@@ -26,6 +29,31 @@ namespace {
 
 constexpr int MaxFileLine = 79;
 constexpr std::uint32_t ReportToPrinter = 1;
+
+/// True when the two scans may be of different disks: their letters differ, or both recorded a
+/// serial number and those differ.
+bool AreOfOtherDisks(const TScanHeaderRec& first, const TScanHeaderRec& second) {
+    return first.Drive != second.Drive ||
+           (first.Serial != 0 && second.Serial != 0 && first.Serial != second.Serial);
+}
+
+/// Asks whether to go on all the same. No is the answer that Enter gives.
+bool AgreeToUndoOnOtherDisk(const TScanHeaderRec& first, const TScanHeaderRec& second) {
+    const bool bySerial = first.Drive == second.Drive;
+    const auto disk = [&](const TScanHeaderRec& header) {
+        const std::string letter = std::string(1, DriveLetter(header.Drive)) + ':';
+        return bySerial ? letter + " " + FormatSerial(header.Serial) : letter;
+    };
+    TDialog box({0, 0, 60, 11}, "Warning", hcMessageBox);
+    box.Add<TStaticText>({3, 2, 57, 7},
+                         "\3The two scans are of different disks:\r\3" + disk(first) + " first, " +
+                             disk(second) +
+                             " second.\r\3Everything on the second that the "
+                             "first lacks\r\3will be deleted. Proceed all the same ?");
+    box.Add<TButton>({18, 8, 28, 10}, "~Y~es", cmYes).WithHelp(hcYesButton);
+    box.Add<TButton>({30, 8, 40, 10}, "~N~o", cmNo, bfDefault).WithHelp(hcNoButton).Select();
+    return ExecuteDialog(box) == cmYes;
+}
 
 class TUndoAdditionsWindow : public TDialog {
 public:
@@ -131,6 +159,10 @@ void TUndoAdditionsWindow::Modify() {
 }
 
 void TUndoAdditionsWindow::ConfirmUndo() {
+    if (AreOfOtherDisks(List->First, List->Second) &&
+        !AgreeToUndoOnOtherDisk(List->First, List->Second)) {
+        return;
+    }
     if (MessageBoxSized(44, 9, "\3Proceed with deleting new files ?",
                         mfConfirmation | mfYesButton | mfNoButton) != cmYes) {
         return;

@@ -1,5 +1,6 @@
 #include "windows/undo/undo_progress_dialog.h"
 
+#include "platform/dos/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "scanstore/error_text.h"
@@ -153,8 +154,10 @@ Word TUndoProgressDialog::ConfirmDeletion(const std::string& path) {
 
 Word TUndoProgressDialog::ReportFailure(const TDifference& item, int error) {
     ConfirmBox.reset();
-    const std::string path = UpperCase(item.DirPath() + item.Name);
-    const std::string reason = DosErrorText(error, PathDriveLetter(path) - 'A', item.Name);
+    const std::string path = UpperCase(item.ShownPath());
+    const std::string reason = error == errFileChanged
+                                   ? "Changed since the comparison"
+                                   : DosErrorText(error, PathDriveLetter(path) - 'A', item.Name);
     return AskSkipOrCancel("Unable to erase: (" + reason + ")", path);
 }
 

@@ -14,7 +14,7 @@ std::string UndoReportLine(const TDifference& item) {
     const char* outcome = item.Marked == uoDeleted    ? " Deleted successfully"
                           : item.Marked == uoDeclined ? " Not deleted by request"
                                                       : " Unable to delete";
-    return PadRight(ShortenPath(item.DirPath() + item.Name, PathWidth), ' ', PathWidth) + outcome;
+    return PadRight(ShortenPath(item.ShownPath(), PathWidth), ' ', PathWidth) + outcome;
 }
 
 void WriteReport(TPrinter& printer, const TDifferenceList& list, const std::string& undoFileName) {

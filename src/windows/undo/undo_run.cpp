@@ -32,18 +32,26 @@ bool HasPlainPath(const TDifference& item) {
     return IsDosName(item.Name);
 }
 
-int Delete(const TDifference& item, TEraser& eraser) {
+int Delete(const TDifference& item, Byte drive, TEraser& eraser) {
+    if (item.Drive != drive) {
+        return errNotSameDevice;
+    }
     if (!HasPlainPath(item)) {
         return errAccessDenied;
     }
     const std::string path = item.DirPath() + item.Name;
-    return IsAddedDirectory(item) ? eraser.RmDir(path) : eraser.Erase(path);
+    if (IsAddedDirectory(item)) {
+        return eraser.RmDir(path);
+    }
+    // A name may have come to mean another file since: a case twin, or another long name that
+    // hashes to the same alias. Only the file that the comparison saw goes.
+    return eraser.Erase(path, TFileStamp{item.Change.NewTime, item.Change.NewSize});
 }
 
 } // namespace
 
 TUndoRun::TUndoRun(TDifferenceList& list, Byte options, TUndoUser& user)
-    : Options(options), User(user) {
+    : Drive(list.Second.Drive), Options(options), User(user) {
     std::vector<TDifference*> directories;
     for (TDifference& item : list) {
         if (item.Change.Kind == dfAdded) {
@@ -66,7 +74,7 @@ bool TUndoRun::DeletesUnasked() const {
 void TUndoRun::NextStep() {
     TDifference& item = *Added.at(Next++);
     if ((Options & (IsAddedDirectory(item) ? udDirectories : udFiles)) != 0) {
-        const std::string path = item.DirPath() + item.Name;
+        const std::string path = item.ShownPath();
         User.ShowItem(path);
         ConfirmAndDelete(item, path);
     }
@@ -86,7 +94,7 @@ void TUndoRun::ConfirmAndDelete(TDifference& item, const std::string& path) {
 }
 
 void TUndoRun::DeleteItem(TDifference& item) {
-    const int error = Delete(item, Eraser);
+    const int error = Delete(item, Drive, Eraser);
     item.Marked = error == errNone ? uoDeleted : uoFailed;
     if (error != errNone && !SkipAll) {
         const Word answer = User.ReportFailure(item, error);

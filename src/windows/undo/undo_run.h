@@ -35,8 +35,10 @@ protected:
 /// Deletes what a comparison lists as added: first the files, then the directories from the last to
 /// the first, so that each comes after its contents. Nothing is ever deleted recursively.
 ///
-/// A comparison file may be damaged or forged. An item is acted on only when its path is its own
-/// drive's letter, ":\" and plain 8.3 names; any other fails with errAccessDenied.
+/// A comparison file may be damaged or forged, and the drive may have changed since it was made.
+/// An item is acted on only when it lies on the drive of the second scan (else errNotSameDevice),
+/// and its path is that drive's letter, ":\" and plain 8.3 names (else errAccessDenied). A file
+/// goes only while it has the time and size that the second scan recorded (else errFileChanged).
 class TUndoRun {
 public:
     /// The list must not change while the run lives. Its outcomes are cleared when the run goes.
@@ -65,6 +67,7 @@ private:
     void DeleteItem(TDifference& item);
 
     std::vector<TDifference*> Added; ///< in the order of deleting
+    Byte Drive;                      ///< of the second scan: 1 = A
     Byte Options;
     TUndoUser& User;
     TEraser Eraser;

@@ -27,6 +27,20 @@ constexpr TChangeRec NewDirectory = {.Kind = dfAdded, .NewAttr = faDirectory};
 
 class UndoRun : public testing::Test, public TUndoUser {
 protected:
+    UndoRun() { List.Second.Drive = DriveC; }
+
+    /// Gives each added file of the list the time and size that it has now, as a scan would.
+    void Stamp() {
+        for (TDifference& item : List) {
+            TSearchRec found;
+            if (item.Change.Kind == dfAdded && (item.Change.NewAttr & faDirectory) == 0 &&
+                FindFirst(item.DirPath() + item.Name, faAnyFile, found)) {
+                item.Change.NewTime = found.Time;
+                item.Change.NewSize = found.Size;
+            }
+        }
+    }
+
     /// Gives the answers in turn, and after them skips each failure.
     TOutcomes Undo(Byte options = Everything, std::deque<Word> answers = {}) {
         Answers = std::move(answers);
@@ -80,6 +94,7 @@ TEST_F(UndoRun, DeletesOnlyAdditionsFilesFirstAndDirectoriesFromTheInsideOut) {
     List.Insert(DriveC, "C:\\APP\\", "RUN", NewFile);
     List.Insert(DriveC, "C:\\APP\\", "LIB", NewDirectory);
     List.Insert(DriveC, "C:\\APP\\LIB\\", "A.SO", NewFile);
+    Stamp();
 
     EXPECT_THAT(Undo(), ElementsAre(0, 0, 0, uoDeleted, uoDeleted, uoDeleted, uoDeleted));
     EXPECT_THAT(Shown,
@@ -122,6 +137,7 @@ TEST_F(UndoRun, FollowsItsOptionsAndEveryAnswerAndLeavesNoOutcomesBehind) {
         }
         Box.SetReadOnly("C/b");
         Box.SetReadOnly("C/c");
+        Stamp();
         Errors.clear();
 
         EXPECT_EQ(Undo(each.Options, each.Answers), each.Outcomes);
@@ -158,7 +174,6 @@ TEST_F(UndoRun, RefusesEveryPathThatIsNotPlain) {
         List.Insert(DriveC, path, name, NewFile);
         List.Insert(DriveC, path, name, NewDirectory);
     }
-    List.Insert(0, "?:\\", "OLD.TXT", NewFile);
 
     EXPECT_THAT(Undo(), Each(uoFailed));
     EXPECT_THAT(Errors, Each(errAccessDenied));
@@ -166,6 +181,60 @@ TEST_F(UndoRun, RefusesEveryPathThatIsNotPlain) {
         EXPECT_TRUE(Box.Exists(file)) << file;
     }
     EXPECT_TRUE(Box.Exists("C/empty"));
+}
+
+TEST_F(UndoRun, ActsOnlyOnTheDriveOfTheSecondScan) {
+    Box.AddDrive('D');
+    Box.Write("C/old.txt");
+    Box.Write("D/old.txt");
+    List.Insert(3, "C:\\", "OLD.TXT", NewFile);
+    List.Insert(4, "D:\\", "OLD.TXT", NewFile);
+    List.Insert(0, "?:\\", "OLD.TXT", NewFile);
+    Stamp();
+    List.Second.Drive = 4;
+
+    EXPECT_THAT(Undo(), ElementsAre(uoFailed, uoDeleted, uoFailed));
+    EXPECT_THAT(Errors, Each(errNotSameDevice));
+    EXPECT_TRUE(Box.Exists("C/old.txt"));
+    EXPECT_FALSE(Box.Exists("D/old.txt"));
+}
+
+TEST_F(UndoRun, ErasesAFileOnlyAsTheComparisonSawIt) {
+    const DateTime then = {2024, 3, 1, 9, 5, 0};
+    const auto write = [&](const std::string& file, std::string_view contents) {
+        Box.Write(file, contents);
+        Box.SetTime(file, then);
+    };
+    // Four digits of the hash give these two long names one alias.
+    ASSERT_EQ(DosNameOf("IMG_001023.jpeg"), DosNameOf("IMG_002686.jpeg"));
+    write("C/same", "kept as it was");
+    write("C/grown", "short");
+    write("C/touched", "contents");
+    write("C/nowdir", "");
+    write("C/Makefile", "all:");
+    write("C/IMG_001023.jpeg", "fourteen bytes");
+    List.Insert(DriveC, "C:\\", "SAME", NewFile);
+    List.Insert(DriveC, "C:\\", "GROWN", NewFile);
+    List.Insert(DriveC, "C:\\", "TOUCHED", NewFile);
+    List.Insert(DriveC, "C:\\", "NOWDIR", NewFile);
+    List.Insert(DriveC, "C:\\", "MAKEFILE", NewFile);
+    List.Insert(DriveC, "C:\\", DosNameOf("IMG_001023.jpeg").Text(), NewFile);
+    Stamp();
+
+    write("C/grown", "longer");
+    Box.SetTime("C/touched", {2024, 3, 1, 9, 5, 2});
+    Box.Remove("C/nowdir");
+    Box.MakeDirectory("C/nowdir");
+    Box.Remove("C/Makefile");
+    write("C/makefile", "all:");
+    Box.SetTime("C/makefile", {2024, 3, 1, 9, 5, 4});
+    Box.Remove("C/IMG_001023.jpeg");
+    write("C/IMG_002686.jpeg", "twenty-one bytes here");
+
+    EXPECT_THAT(Undo(), ElementsAre(uoDeleted, uoFailed, uoFailed, uoFailed, uoFailed, uoFailed));
+    EXPECT_THAT(Errors, Each(errFileChanged));
+    EXPECT_THAT(Box.List("C"),
+                ElementsAre("IMG_002686.jpeg", "grown", "makefile", "nowdir", "touched"));
 }
 
 TEST_F(UndoRun, APathThatWasCutInItsFileDoesNotPassForAShorterOne) {

@@ -1,5 +1,6 @@
 #include "platform/dos/errors.h"
 #include "platform/dos/packed_time.h"
+#include "platform/dos/path.h"
 #include "platform/dos/search.h"
 #include "scanstore/drives.h"
 #include "scanstore/file_checks.h"
@@ -31,11 +32,17 @@ protected:
         List.Insert(DriveC, "C:\\", "GONE", {.Kind = dfDeleted});
     }
 
-    /// Puts files into the root of the drive, and into the comparison as added.
+    /// Puts files into the root of the drive, and into the comparison as added, as they are now.
     void AddFiles(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             Box.Write("C/" + name);
-            List.Insert(DriveC, "C:\\", name, {.Kind = dfAdded, .NewAttr = faArchive});
+            TSearchRec found;
+            EXPECT_TRUE(FindFirst("C:\\" + name, faAnyFile, found));
+            List.Insert(DriveC, "C:\\", name,
+                        {.Kind = dfAdded,
+                         .NewTime = found.Time,
+                         .NewSize = found.Size,
+                         .NewAttr = faArchive});
         }
     }
 
@@ -104,6 +111,20 @@ TEST_F(UndoWindow, AsksAboutEachItemAndEachFailure) {
     EXPECT_THAT(Box.List("C"), ElementsAre("B", "C", "E", "F"));
 }
 
+TEST_F(UndoWindow, APathCutInItsFileStaysApartFromItsName) {
+    std::string path = "C:\\";
+    while (path.size() < MaxStoredString) {
+        path += "ABCDEFGH\\";
+    }
+    List.Insert(DriveC, path + "NEW\\", "NAME", {.Kind = dfAdded, .NewAttr = faArchive});
+    Open().Press(AltKey('U')).Press(AltKey('Y'));
+    EXPECT_THAT(Screen(),
+                AllOf(Shows("Do you want to delete:"), Shows(".\\NAME "), Not(Shows("HNAME"))));
+    App().Press(AltKey('Y'));
+    EXPECT_THAT(Screen(), AllOf(Shows("Unable to erase: (Access Denied)"), Shows(".\\NAME "),
+                                Not(Shows("HNAME"))));
+}
+
 TEST_F(UndoWindow, NothingIsDeletedUnderTheStopQuestionOrTheHelp) {
     std::vector<std::string> names;
     for (int number = 0; number < 100; ++number) {
@@ -131,6 +152,49 @@ TEST_F(UndoWindow, NothingIsDeletedUnderTheStopQuestionOrTheHelp) {
     App().Click("■").Press(AltKey('Y'));
     EXPECT_THAT(Screen(), AllOf(Not(Shows("Undo Progress")), Not(Shows("Print to"))));
     EXPECT_EQ(Box.List("C").size(), left);
+}
+
+TEST_F(UndoWindow, AsksFirstWhenTheScansAreOfDifferentDisks) {
+    Box.AddDrive('D');
+    const struct {
+        Byte Drive;
+        Longint Serial;
+        const char* Disks;
+    } cases[] = {
+        {4, 0x1A2B3C4D, "C: first, D: second."},
+        {4, 0, "C: first, D: second."},
+        {DriveC, 0x5E6F7A8B, "C: 1A2B-3C4D first, C: 5E6F-7A8B second."},
+    };
+    const TScanHeaderRec first = List.First;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Disks);
+        List = TDifferenceList();
+        List.First = List.Second = first;
+        List.Second.Drive = each.Drive;
+        List.Second.Serial = each.Serial;
+        const std::string root = std::string(1, DriveLetter(each.Drive)) + ":\\";
+        Box.Write(root.substr(0, 1) + "/NEW");
+        TSearchRec found;
+        ASSERT_TRUE(FindFirst(root + "NEW", faAnyFile, found));
+        List.Insert(
+            each.Drive, root, "NEW",
+            {.Kind = dfAdded, .NewTime = found.Time, .NewSize = found.Size, .NewAttr = faArchive});
+
+        Open().Press(AltKey('T')).Press(AltKey('U'));
+        EXPECT_THAT(Screen(),
+                    AllOf(Shows("The two scans are of different disks:"), Shows(each.Disks),
+                          Shows("will be deleted. Proceed all the same ?")));
+        App().Press(kbEnter);
+        EXPECT_THAT(Screen(), AllOf(Not(Shows("different disks")), Not(Shows("Proceed"))));
+        EXPECT_TRUE(Box.Exists(root.substr(0, 1) + "/NEW"));
+
+        App().Press(AltKey('U')).Press(AltKey('Y'));
+        EXPECT_THAT(Screen(), Shows("Proceed with deleting new files ?"));
+        App().Press(AltKey('Y'));
+        EXPECT_THAT(Screen(), Shows("(finished)"));
+        EXPECT_FALSE(Box.Exists(root.substr(0, 1) + "/NEW"));
+        Stop();
+    }
 }
 
 TEST_F(UndoWindow, WhatModifyTakesOffTheListIsKept) {
