@@ -3,6 +3,7 @@
 #include "platform/base/scope.h"
 #include "platform/terminal/mouse.h"
 #include "platform/ui/window.h"
+#include "scanstore/catalogue.h"
 #include "scanstore/settings.h"
 #include "shell/controls/commands.h"
 #include "shell/options/screen_saver.h"
@@ -25,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Options, TheSaverCoversADialogMovesOnTimeAndPassesOnTheKeyThatEndsIt) {
+TEST_F(Options, TheSaverCoversADialogMovesOnTimeAndTakesTheKeyThatEndsIt) {
     Start();
     Menu("File", "Execute DOS").Wait(119s);
     EXPECT_THAT(Screen(), Not(Shows(SaverText)));
@@ -43,7 +44,41 @@ TEST_F(Options, TheSaverCoversADialogMovesOnTimeAndPassesOnTheKeyThatEndsIt) {
     }
     EXPECT_GT(pictures.size(), 3U);
 
-    EXPECT_THAT(App().Type("xyz").Screen(), AllOf(Shows("command  xyz"), Not(Shows(SaverText))));
+    EXPECT_THAT(App().Type("xyz").Screen(), AllOf(Shows("command  yz "), Not(Shows(SaverText))));
+}
+
+TEST_F(Options, TheKeyThatEndsTheSaverAnswersNoQuestionUnderIt) {
+    Box.Write("C/readme.txt");
+    Start();
+    TakeScan();
+    Menu("Scans", "Delete Scan...").Press(AltKey('d')).Wait(121s);
+    EXPECT_THAT(Screen(), AllOf(Shows(SaverText), Not(Shows("Erase scan ?"))));
+
+    App().Press(kbEnter);
+    EXPECT_THAT(Screen(), AllOf(Shows("Erase scan ?"), Not(Shows(SaverText))));
+    EXPECT_EQ(Catalogue->Count(), 1);
+    App().Press(kbEnter);
+    EXPECT_THAT(Screen(), Not(Shows("Erase scan ?")));
+    EXPECT_EQ(Catalogue->Count(), 0);
+}
+
+TEST_F(Options, NoClickThatEndsTheSaverReachesWhatIsUnderIt) {
+    Box.Write("C/readme.txt");
+    Start();
+    TakeScan();
+    Menu("Scans", "Delete Scan...").Press(AltKey('d'));
+    const TPoint yes = *Screen().Find("Yes");
+    App().Wait(121s).Click(yes).Wait(121s).DoubleClick(yes);
+    EXPECT_THAT(Screen(), AllOf(Shows("Erase scan ?"), Not(Shows(SaverText))));
+    EXPECT_EQ(Catalogue->Count(), 1);
+    App().Press(kbEsc).Press(kbEsc);
+
+    App().Click("Scans");
+    const TPoint item = *Screen().Find("Delete Scan...");
+    App().Wait(121s).Click(item);
+    EXPECT_THAT(Screen(), AllOf(Shows("Delete Scan..."), Not(Shows("Delete scans"))));
+    App().Wait(1s).Click(item);
+    EXPECT_THAT(Screen(), Shows("Delete scans"));
 }
 
 TEST_F(Options, TheSaverDialogRefusesZeroAndItsValuesHoldAtOnce) {

@@ -38,11 +38,11 @@ bool ConfirmOverwrite(std::string_view fileName) {
 
 void PlaceNearView(TView& window, const TView* reference) {
     constexpr TPoint corner = {2, 1};
-    constexpr int leastShown = 5;
     const TPoint origin = reference != nullptr ? reference->Origin + TPoint{1, 1} : corner;
-    const bool fits =
-        origin.X + leastShown <= Desktop->Size.X && origin.Y + leastShown <= Desktop->Size.Y;
-    window.MoveTo(fits ? origin : corner);
+    const TRect shown = TRect::At(origin, window.Size).Intersection(Desktop->GetExtent());
+    const bool halfShows =
+        shown.Width() * 2 >= window.Size.X && shown.Height() * 2 >= window.Size.Y;
+    window.MoveTo(halfShows ? origin : corner);
 }
 
 bool SelectOpenWindow(Word findCommand) {

@@ -16,7 +16,7 @@ std::optional<std::string> InputBoxSized(int width, int height, std::string titl
 bool ConfirmOverwrite(std::string_view fileName);
 
 /// Moves a new window one step down and right from `reference`, which may be null; or to the
-/// desktop's corner.
+/// desktop's corner when less than half of its width or of its height would show there.
 void PlaceNearView(TView& window, const TView* reference);
 
 /// Brings the window that answers this broadcast to the front. False when there is none.

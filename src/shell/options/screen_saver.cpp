@@ -76,6 +76,38 @@ void TScreenSaver::Wake() {
     }
 }
 
+void TScreenSaver::Wake(TEvent& event) {
+    const bool showing = GetState(sfVisible);
+    Wake();
+    if (EndedIt(event, showing)) {
+        ClearEvent(event);
+    }
+}
+
+bool TScreenSaver::EndedIt(const TEvent& event, bool showing) {
+    if ((event.What & (evKeyDown | evMouse)) == 0) {
+        return false; // posted to a view, so not the user's
+    }
+    if (showing) {
+        Press = event.What == evMouseDown ? TWakingPress::Held : TWakingPress::None;
+        return true;
+    }
+    // Whatever else the user did in the same gesture, and the view underneath would take as a
+    // click of its own: a release chooses a menu item, a second press opens a line of a list.
+    if (Press != TWakingPress::None && event.What == evMouseDown && event.Double) {
+        Press = TWakingPress::Held;
+        return true;
+    }
+    if (Press == TWakingPress::Held && (event.What & evMouse & ~evMouseDown) != 0) {
+        if (event.What == evMouseUp) {
+            Press = TWakingPress::Released;
+        }
+        return true;
+    }
+    Press = TWakingPress::None;
+    return false;
+}
+
 void TScreenSaver::StoreConfig(TStream& stream) const {
     stream.WriteByte(Config.Active ? 1 : 0);
     stream.WriteLongint(Config.RedrawInterval.count());
@@ -114,7 +146,7 @@ void TScreenSaverApp::GetEvent(TEvent& event) {
     if (event.What == evNothing && ScreenSaver->Config.Active) {
         ScreenSaver->CheckIdle();
     } else {
-        ScreenSaver->Wake();
+        ScreenSaver->Wake(event);
     }
     TApplication::GetEvent(event);
 }

@@ -17,7 +17,8 @@ struct TSaverOptions {
 };
 
 /// Blanks the screen, but for a wandering box, when no event has come for a while. It never takes
-/// the focus or an event, so whatever it covers goes on as before.
+/// the focus, and of the events only the input that ends it, so whatever it covers goes on as
+/// before and sees nothing that the user did blind.
 class TScreenSaver : public TGroup {
 public:
     explicit TScreenSaver(const TRect& bounds);
@@ -28,6 +29,9 @@ public:
     void CheckIdle();
     /// Brings the screen back, and starts the delay afresh.
     void Wake();
+    /// The same for an event that has come. The user's input that ends the saver is cleared from
+    /// it: the key, or the whole click, and a double click whose first press ended it.
+    void Wake(TEvent& event);
 
     void StoreConfig(TStream& stream) const;
     /// Changes nothing when the stream fails. Values that the user cannot enter are stCorrupt.
@@ -36,12 +40,18 @@ public:
     void Draw(TCanvas& canvas) const override;
 
 private:
+    /// How far the mouse press that ended the saver has got.
+    enum class TWakingPress { None, Held, Released };
+
     void Start();
     void MoveBox();
+    /// True for input that belongs to what ended the saver.
+    bool EndedIt(const TEvent& event, bool showing);
 
     TView& Box;
     TInstant LastActivity = Now();
     TInstant LastRedraw;
+    TWakingPress Press = TWakingPress::None;
 };
 
 /// Null while there is no application.

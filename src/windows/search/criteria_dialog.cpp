@@ -81,6 +81,7 @@ TSearchCriteriaDialog::TSearchCriteriaDialog()
     Add<TButton>({25, 18, 42, 20}, "Find ~A~ll", cmFindAll, bfDefault).WithHelp(hcFindAll);
     Add<TButton>({51, 18, 64, 20}, "~C~lose", cmCloseDialog).WithHelp(hcCloseButton);
     UpdateScopeRows();
+    MaskInput->Select(); // what the user most often changes
 }
 
 void TSearchCriteriaDialog::AddScopeControls() {

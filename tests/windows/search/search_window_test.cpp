@@ -85,6 +85,18 @@ TEST_F(Search, FindAllListsTheMatchesAndLocksTheCatalogue) {
     EXPECT_EQ(Desktop->Current(), nullptr);
 }
 
+TEST_F(Search, TheCriteriaOpenOnTheNameToLookForAndAScopeMovesOnToItsField) {
+    AddTwoScans();
+    App().Press(kbF8).Type("*.com");
+    EXPECT_THAT(Screen(),
+                AllOf(Shows("For (filename/wild card):   *.com "),
+                      Shows("Enter filename or mask (*, ? wildcard characters allowed)")));
+    App().Click("drive letter").Type("d");
+    EXPECT_THAT(Screen(), AllOf(Shows("Drive letter:  D "), Shows("Enter drive letter")));
+    App().Press(kbEnter);
+    EXPECT_THAT(Screen(), AllOf(Shows("Search Scans (*.com)"), Shows("matches found: 1")));
+}
+
 TEST_F(Search, FindFirstContinuesToTheEndOfTheLastScan) {
     AddTwoScans();
     Seek("*.txt").Click("Find First");

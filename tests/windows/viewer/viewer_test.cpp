@@ -65,6 +65,14 @@ TEST_F(Viewer, ShowsTheTreeAndTheFilesOfItsFocusedDirectory) {
     EXPECT_THAT(Screen(), AllOf(Shows(" No Files.."), Shows(" 0 bytes in 0 files")));
 }
 
+TEST_F(Viewer, TheSameScanOpenedAgainBesideTheRightEdgeOpensInTheCorner) {
+    StartWithScan();
+    const TPoint corner = *View().Screen().Find("╔");
+    App().Drag(corner + TPoint{6, 0}, corner + TPoint{74, 0});
+    EXPECT_EQ(Screen().Find("╔"), corner + TPoint(68, 0)) << Screen();
+    EXPECT_EQ(View().Screen().Find("╔"), corner) << Screen();
+}
+
 TEST_F(Viewer, TheLocalMenuSortsAndChangesCase) {
     StartWithScan();
     View();
