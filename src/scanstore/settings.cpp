@@ -41,11 +41,9 @@ void WriteSettings(TStream& stream, const TSettingsRec& settings) {
 TSettingsRec ReadSettings(TStream& stream) {
     TSettingsBytes bytes{};
     stream.Read(bytes);
-    if (!TextFits(bytes, DataDirField) || bytes[MouseReverseAt] > 1) {
-        stream.MarkCorrupt();
-    }
     const auto palette = AsBytes(GetText(bytes, PaletteField));
-    TSettingsRec settings{.DataDir = std::string(GetText(bytes, DataDirField)),
+    const bool dirFits = TextFits(bytes, DataDirField);
+    TSettingsRec settings{.DataDir = dirFits ? std::string(GetText(bytes, DataDirField)) : "",
                           .Palette = {palette.begin(), palette.end()},
                           .MouseReverse = bytes[MouseReverseAt] != 0,
                           .DoubleDelay = GetWord(bytes, DoubleDelayAt),

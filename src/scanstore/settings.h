@@ -34,7 +34,8 @@ std::string DataDirPath();
 /// the stream: cut short, it would be another directory.
 void WriteSettings(TStream& stream, const TSettingsRec& settings);
 
-/// A data directory that overruns its field, or a flag other than 0 and 1, is stCorrupt.
+/// A data directory that overruns its field reads as none, rather than cut short. A flag is true
+/// unless it is 0.
 TSettingsRec ReadSettings(TStream& stream);
 
 } // namespace tavrolin

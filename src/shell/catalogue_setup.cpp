@@ -54,17 +54,25 @@ bool SetupDefaultData() {
     return OpenCatalogue();
 }
 
+/// True when there is no catalogue, or one that cannot be trusted with a change.
+bool NeedsSetup() {
+    return Catalogue == nullptr || (Catalogue->IsDamaged() && !Catalogue->RanOutOfMemory());
+}
+
 bool SetDataPath() {
     if (const auto dir = EditDataDirectory(Settings.DataDir)) {
         Settings.DataDir = *dir;
         std::ignore = ChDir(*dir);
     }
-    return OpenCatalogue();
-}
-
-/// A damaged catalogue is used only when the user has chosen it in the warning.
-bool NeedsSetup() {
-    return Catalogue == nullptr || (Catalogue->IsDamaged() && !Catalogue->RanOutOfMemory());
+    if (!OpenCatalogue()) {
+        return false;
+    }
+    // A damaged catalogue would fail the next Store Scan, so the user chooses again.
+    if (NeedsSetup()) {
+        CloseCatalogue();
+        return false;
+    }
+    return true;
 }
 
 void AdoptCatalogue() {

@@ -3,15 +3,14 @@
 #include "platform/dos/processor_mode.h"
 #include "platform/streams/buf_stream.h"
 #include "platform/streams/memory_stream.h"
+#include "platform/streams/objects.h"
 #include "platform/streams/replace_file.h"
 #include "platform/terminal/mouse.h"
 #include "scanstore/file_header.h"
 #include "scanstore/messages.h"
 #include "scanstore/settings.h"
 #include "shell/options/colors.h"
-#include "shell/options/column_mode_dialog.h"
 #include "shell/options/data_dir_dialog.h"
-#include "shell/options/mouse_dialog.h"
 #include "shell/options/screen_saver.h"
 #include "shell/printing/printer_set.h"
 #include "windows/compare/recent_comparison.h"
@@ -52,14 +51,10 @@ void ApplySettings(const TSettingsRec& settings) {
     TView::DrawView();
 }
 
-/// True when the dialogs could have given these values.
-bool IsSound(const TSettingsRec& settings) {
-    return IsDataDirName(settings.DataDir) && settings.DoubleDelay >= ShortestDoubleDelay &&
-           settings.DoubleDelay <= LongestDoubleDelay && settings.WideMode <= HighestWideMode;
-}
-
 std::unique_ptr<TRecentItem> ReadRecentItem(TStream& stream) {
     switch (const Word type = stream.ReadWord()) {
+    case NoObjectType:
+        return nullptr;
     case TRecentScan::StreamType:
         return std::make_unique<TRecentScan>(stream);
     case TRecentComparison::StreamType:
@@ -88,7 +83,11 @@ TSettingsRec ReadParts(TStream& stream) {
     LoadScanViewDefaults(stream);
     ScreenSaver->LoadConfig(stream);
     TSettingsRec settings = ReadSettings(stream);
-    if (!IsSound(settings) || stream.GetPos() != stream.GetSize()) {
+    // Every file of the program is found through the data directory: it must be a whole path.
+    if (!IsDataDirName(settings.DataDir)) {
+        settings.DataDir = ProgramDir;
+    }
+    if (stream.GetPos() != stream.GetSize()) {
         stream.MarkCorrupt();
     }
     return settings;

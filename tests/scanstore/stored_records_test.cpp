@@ -95,8 +95,8 @@ TEST(SettingsRecord, ADataDirectoryIsNeverCut) {
     EXPECT_EQ(written.Status, stWriteError);
 
     TMemoryStream overrun(AsBytes(std::string(1024, MaxDataDirLength + 1)));
-    ReadSettings(overrun);
-    EXPECT_EQ(overrun.Result(), Corrupt);
+    EXPECT_EQ(ReadSettings(overrun).DataDir, "");
+    EXPECT_TRUE(overrun.Ok());
 
     Settings.DataDir = "Z:\\";
     EXPECT_EQ(DataDirPath(), "Z:\\");

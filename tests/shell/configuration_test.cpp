@@ -82,25 +82,157 @@ TEST_F(Configuration, AFirstStartWithoutColourDoesNotLeaveTheProgramGrey) {
     EXPECT_EQ(Launch().Press(kbEnter).Screen().Attr({5, 5}), 0x71);
 }
 
-TEST_F(Configuration, AValueThatNoDialogGivesIsRefusedAndChangesNothing) {
-    const std::pair<int, std::string> faults[] = {
-        {ViewAt - 4, "\2"},         // the recent list's anchor
-        {ViewAt, "\5"},             // sort key
-        {SaverAt, "\2"},            // active
-        {SaverAt + 1, "\0"s},       // interval 0
-        {SaverAt + 5, "\0\0"s},     // delay 0
-        {SaverAt + 5, "\xE1"},      // not whole seconds
-        {SaverAt + 8, "\x80"},      // negative
-        {SettingsAt, "\0"s},        // no directory
-        {SettingsAt, "\4DATA"},     // a relative one
-        {SettingsAt, "\5Z:\\A*"},   // a pattern
-        {SettingsAt + 324, "\2"},   // buttons
-        {SettingsAt + 325, "\2"},   // double click
-        {SettingsAt + 327, "\x64"}, // mode 100
-        {-1, "\0\0"s},              // a byte too many
+TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
+    Box.Write("C/SCANS/Quenmora.cat");
+    Start().Run([] {
+        Settings.DataDir = "C:\\SCANS";
+        Application->AppPalette()[0] = 0x4E;
+        DoubleDelay = 5;
+        PrinterSet.At(0).Port = 2;
+        PrinterSet.Selected = 1;
+        PrinterSet.Destination = dnTextFile;
+        ScanViewDefaults = {.SortKey = fkSize, .Ascending = false};
+        ScreenSaver->Config.Active = false;
+        RecentList.Add(std::make_unique<TRecentComparison>("C:\\SETUP.KVU"));
+        RecentList.Add(std::make_unique<TRecentComparison>("C:\\OTHER.KVU"));
+    });
+    const std::string file = Save();
+
+    // The printer set follows the header, and the recent list the printer set. A printer is its
+    // type, its name, its port and its time-out, and so on.
+    constexpr std::size_t selected = 39, destination = 41, filePrinter = 42, printers = 68;
+    const std::size_t epson = file.find("\xE8\3\x13"s + "Epson"),
+                      hp = file.find("\xE8\3\x13"s + "HP"), port = epson + 22, timeOut = port + 1;
+    const std::size_t recent = file.find("\x6E\0\x32\0"s), entries = recent + 10;
+    const std::size_t tail = file.size() + ViewAt - 6;
+    const std::string epsonObject = file.substr(epson, hp - epson);
+    // A scan of drive 30.
+    const std::string badScan = "\x78\0"s + std::string(15, '\0') + "\x1E" + std::string(112, '\0');
+
+    using TForge = std::function<void(std::string&)>;
+    const auto at = [](std::ptrdiff_t offset, std::string bytes) -> TForge {
+        return [=](std::string& forged) {
+            forged.replace(offset < 0 ? forged.size() + offset : offset, bytes.size(), bytes);
+        };
     };
+    const auto cut = [](std::size_t from, std::size_t to, std::string bytes) -> TForge {
+        return [=](std::string& forged) { forged.replace(from, to - from, bytes); };
+    };
+    const auto menuShows = [this](std::initializer_list<const char*> shown, const char* hidden) {
+        const TScreenShot menu = App().Click("File").Screen();
+        App().Press(kbEsc);
+        return !menu.Find(hidden) && std::ranges::all_of(shown, [&](const char* text) {
+            return menu.Find(text).has_value();
+        });
+    };
+    const struct {
+        const char* What;
+        TForge Forge;
+        std::function<bool()> Holds;
+        const char* DataDir = "C:\\SCANS";
+    } cases[] = {
+        {"as written", [](std::string&) {},
+         [&] {
+             return DoubleDelay == 5 && PrinterSet.At(0).Port == 2 && PrinterSet.Selected == 1 &&
+                    PrinterSet.Destination == dnTextFile && ScanViewDefaults.SortKey == fkSize &&
+                    !ScreenSaver->Config.Active &&
+                    menuShows({"1. C:\\OTHER.KVU", "2. C:\\SETUP.KVU"}, "3.") && Save() == file;
+         }},
+        {"a time-out above 999", at(timeOut, "\x88\x13"),
+         [] { return PrinterSet.At(0).TimeOut == 5000; }},
+        {"a time-out of 0", at(timeOut, "\0\0"s), [] { return PrinterSet.At(0).TimeOut == 0; }},
+        {"port 4", at(port, "\4"), [] { return PrinterSet.At(0).Port == 1; }},
+        {"a selection past the printers", at(selected, "\2\0"s),
+         [] { return PrinterSet.Selected == NoPrinter; }},
+        {"a selection below none", at(selected, "\xFE\xFF"),
+         [] { return PrinterSet.Selected == NoPrinter; }},
+        {"destination 3", at(destination, "\3"),
+         [] { return PrinterSet.Destination == dnPrinter; }},
+        {"a limit below the count", at(printers + 2, "\0\0"s),
+         [] { return PrinterSet.Count() == 2 && !PrinterSet.HasRoom(); }},
+        {"six printers",
+         [&](std::string& forged) {
+             forged.insert(recent - 1, epsonObject + epsonObject + epsonObject + epsonObject);
+             at(printers, "\6\0\6\0"s)(forged);
+         },
+         [] { return PrinterSet.Count() == 5 && PrinterSet.At(1).Name == "HP Laser compatible"; }},
+        {"an absent printer", cut(epson, hp, "\0\0"s),
+         [] { return PrinterSet.Count() == 1 && PrinterSet.Selected == 0; }},
+        {"no printer for files", cut(filePrinter, printers, "\0\0"s),
+         [] { return PrinterSet.FilePrinter == TPrinterRec{.BoxChars = true}; }},
+        {"room for one entry", at(tail, "\1"),
+         [&] { return menuShows({"1. C:\\OTHER.KVU"}, "2."); }},
+        {"room for none", at(tail, "\0"s),
+         [&] {
+             return menuShows({"1. C:\\OTHER.KVU", "2. C:\\SETUP.KVU"}, "3.");
+         }},
+        {"texts of 9 characters", at(tail + 1, "\x09"),
+         [&] { return menuShows({"1. TOO SHORT"}, "OTHER.KVU"); }},
+        {"entries after another item", at(tail + 2, "\2\0"s),
+         [&] { return menuShows({"1. C:\\OTHER.KVU"}, "3.") && Save() == file; }},
+        {"entries on other commands", at(tail + 4, "\x0F\x27"), [&] { return Save() == file; }},
+        {"a list limit of 1", at(recent + 6, "\1"),
+         [&] { return menuShows({"2. C:\\SETUP.KVU"}, "3."); }},
+        {"an absent entry", cut(entries, entries + 16, "\0\0"s),
+         [&] { return menuShows({"1. C:\\SETUP.KVU"}, "2."); }},
+        {"an entry that does not hold together",
+         [&](std::string& forged) {
+             forged.insert(tail, badScan);
+             at(recent + 4, "\3")(forged);
+         },
+         [&] { return Save() == file; }},
+        {"no list", cut(recent, tail + 6, "\0\0"s), [&] { return menuShows({"Exit"}, "1."); }},
+        {"sort key 5", at(ViewAt, "\5"), [] { return ScanViewDefaults.SortKey == fkName; }},
+        {"ascending 2", at(ViewAt + 1, "\2"), [] { return ScanViewDefaults.Ascending; }},
+        {"all the fields there could be", at(ViewAt + 2, "\xFF"),
+         [] { return ScanViewDefaults.ShownFields == 0xFF; }},
+        {"files in upper case 2", at(ViewAt + 3, "\2"),
+         [] { return ScanViewDefaults.FilesUpperCase; }},
+        {"active 2", at(SaverAt, "\2"), [&] { return ScreenSaver->Config.Active; }},
+        {"no pause between moves", at(SaverAt + 1, "\0\0\0\0"s),
+         [&] { return ScreenSaver->Config.RedrawInterval == 2s; }},
+        {"moves 100 s apart", at(SaverAt + 1, "\x10\x27\0\0"s),
+         [&] { return ScreenSaver->Config.RedrawInterval == 100s; }},
+        {"a delay of 120.5 s", at(SaverAt + 5, "\x12\x2F\0\0"s),
+         [&] { return ScreenSaver->Config.Delay == THundredths(12050); }},
+        {"a delay of 1,000,000 s", at(SaverAt + 5, "\0\xE1\xF5\5"s),
+         [&] { return ScreenSaver->Config.Delay == 1'000'000s; }},
+        {"no delay", at(SaverAt + 5, "\0\0\0\0"s),
+         [&] { return ScreenSaver->Config.Delay == 120s; }},
+        {"a negative delay", at(SaverAt + 8, "\x80"),
+         [&] { return ScreenSaver->Config.Delay == 120s; }},
+        {"no data directory", at(SettingsAt, "\0"s), [] { return true; }, "Z:\\"},
+        {"a relative one", at(SettingsAt, "\5SCANS"), [] { return true; }, "Z:\\"},
+        {"a pattern", at(SettingsAt, "\5C:\\S*"), [] { return true; }, "Z:\\"},
+        {"one that overruns its field", at(SettingsAt, "\x44"), [] { return true; }, "Z:\\"},
+        {"buttons 2", at(SettingsAt + 324, "\2"), [] { return MouseReverse; }},
+        {"double click 2", at(SettingsAt + 325, "\2\0"s), [] { return DoubleDelay == 2; }},
+        {"mode 300", at(SettingsAt + 327, "\x2C\1"),
+         [] { return Settings.WideMode == 300 && CommandEnabled(cmToggleWideMode); }},
+    };
+    for (const auto& odd : cases) {
+        std::string forged = file;
+        odd.Forge(forged);
+        Box.Write(File, forged);
+        EXPECT_THAT(Launch().Screen(), AllOf(Not(Shows(LoadError)), Not(Shows("TAVROLIN.CFG"))))
+            << odd.What;
+        App().Press(kbEnter);
+        EXPECT_THAT(Screen(), Not(Shows("Missing Catalogue"))) << odd.What;
+        EXPECT_EQ(Screen().Attr({5, 5}), 0x4E) << odd.What;
+        EXPECT_EQ(Settings.DataDir, odd.DataDir) << odd.What;
+        EXPECT_TRUE(odd.Holds()) << odd.What << Screen();
+    }
+}
+
+TEST_F(Configuration, DamageIsRefusedAndChangesNothing) {
     Start();
     const std::string file = Save();
+    const int fromStart = -static_cast<int>(file.size());
+    const std::pair<int, std::string> faults[] = {
+        {-1, "\0\0"s},               // a byte too many
+        {fromStart + 37, "\xEA\3"s}, // the printer set's type
+        {fromStart + 74, "\xEA\3"s}, // a printer for files among the printers
+    };
     for (const auto& [at, bytes] : faults) {
         EXPECT_THAT(Reload(Patched(file, at, bytes)).Screen(), Shows(LoadError)) << at;
         App().Press(kbEnter);

@@ -12,6 +12,7 @@ namespace tavrolin {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// A window that holds on to the catalogue, and counts the changes that it hears of.
 struct TCatalogueUser : TWindow {
@@ -118,12 +119,17 @@ TEST_F(Directories, TheProgramNeverRunsOnWithoutACatalogue) {
     EXPECT_EQ(user.Changes, 1);
 }
 
-TEST_F(Directories, SetDataPathKeepsADamagedCatalogueWithinReachOfItsRepair) {
+TEST_F(Directories, SetDataPathRefusesADamagedCatalogueAndAsksAgain) {
     Box.Write("C/Quenmora.cat", std::string(200, 'x'));
     Launch().Press(kbEnter).Click("Set data path").Type("c:\\").Press(kbEnter);
     EXPECT_THAT(Screen(), Shows("Error accessing catalogue file !"));
-    EXPECT_THAT(App().Press(kbEnter).Screen(), Not(Shows("Missing Catalogue Warning")));
+    EXPECT_THAT(App().Press(kbEnter).Screen(), Shows("Missing Catalogue Warning"));
+    EXPECT_EQ(Catalogue, nullptr);
+    EXPECT_FALSE(Box.Exists("Z/Tavrolin.cfg"));
     EXPECT_EQ(Box.Read("C/Quenmora.cat"), std::string(200, 'x'));
+
+    App().Click({"Setup default", 1});
+    EXPECT_THAT(Box.Read("Z/Tavrolin.cfg"), AllOf(HasSubstr("Z:\\DATA"), Not(HasSubstr("C:\\"))));
 }
 
 TEST_F(Directories, AScanTakenBeforeTheChangeIsStoredInTheNewDirectory) {

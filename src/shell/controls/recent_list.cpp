@@ -14,7 +14,6 @@
 namespace tavrolin {
 namespace {
 
-constexpr Byte MaxText = 19;
 constexpr Word AnchorCmd = cmQuit;
 constexpr Word FirstCmd = cmReopenRecent;
 constexpr int NoAnchorStop = 1015;
@@ -35,7 +34,7 @@ TMenu& ClearAfterAnchor() {
 
 void TRecentList::Add(std::unique_ptr<TRecentItem> item) {
     std::erase_if(Items, [&](const auto& entry) { return item->Equals(*entry); });
-    if (std::ssize(Items) == MaxItems) {
+    if (std::ssize(Items) == Most) {
         Items.pop_back();
     }
     Items.insert(Items.begin(), std::move(item));
@@ -63,7 +62,7 @@ void TRecentList::UpdateMenu() const {
     for (int index = 0; index < std::ssize(Items); ++index) {
         menu.push_back(NewItem(FormatStr("~%d~. ", {index + 1}),
                                static_cast<Word>(FirstCmd + index), hcRecentEntry));
-        menu.back().Suffix = Items[index]->GetText(MaxText);
+        menu.back().Suffix = Items[index]->GetText(TextLength);
     }
 }
 
@@ -71,39 +70,46 @@ void TRecentList::Store(TStream& stream) const {
     stream.WriteWord(StreamType);
     stream.WriteWord(CollectionStreamType);
     stream.WriteWord(static_cast<Word>(Items.size()));
-    stream.WriteWord(MaxItems); // the collection's limit
-    stream.WriteWord(0);        // and growth
+    stream.WriteWord(static_cast<Word>(Most)); // the collection's limit
+    stream.WriteWord(0);                       // and growth
     for (const auto& item : Items) {
         item->Store(stream);
     }
-    stream.WriteByte(MaxItems);
-    stream.WriteByte(MaxText);
+    stream.WriteByte(static_cast<Byte>(Most));
+    stream.WriteByte(static_cast<Byte>(TextLength));
     stream.WriteWord(AnchorCmd);
     stream.WriteWord(FirstCmd);
 }
 
 void TRecentList::Load(TStream& stream, const TItemReader& readItem) {
-    const auto require = [&](bool sound) {
-        if (!sound) {
-            stream.MarkCorrupt();
-        }
-    };
-    require(ExpectType(stream, StreamType));
-    require(ExpectType(stream, CollectionStreamType));
-    const int count = stream.ReadWord();
-    require(count <= MaxItems);
-    require(stream.ReadWord() == MaxItems);
-    require(stream.ReadWord() == 0);
-    decltype(Items) items;
-    while (stream.Ok() && std::ssize(items) < count) {
-        items.push_back(readItem(stream));
-        require(items.back() != nullptr);
+    if (!ExpectType(stream, StreamType)) {
+        return;
     }
-    require(stream.ReadByte() == MaxItems);
-    require(stream.ReadByte() == MaxText);
-    require(stream.ReadWord() == AnchorCmd);
-    require(stream.ReadWord() == FirstCmd);
+    decltype(Items) items;
+    if (ExpectType(stream, CollectionStreamType)) {
+        const int count = stream.ReadWord();
+        stream.ReadWord(); // The collection's limit and growth mean nothing to the list.
+        stream.ReadWord();
+        for (int index = 0; index < count && stream.Ok(); ++index) {
+            if (auto item = readItem(stream); stream.Status == stCorrupt) {
+                stream.Reset();
+            } else if (item != nullptr) {
+                items.push_back(std::move(item));
+            }
+        }
+    }
+    const int most = stream.ReadByte();
+    const int textLength = stream.ReadByte();
+    // The anchor and the first command are the program's own: entries anywhere else, or on other
+    // commands, would not be dispatched.
+    stream.ReadWord();
+    stream.ReadWord();
     if (stream.Ok()) {
+        Most = most >= 1 && most <= MaxItems ? most : MaxItems;
+        TextLength = textLength;
+        if (std::ssize(items) > Most) {
+            items.resize(Most);
+        }
         Items = std::move(items);
         UpdateMenu();
     }

@@ -28,9 +28,11 @@ public:
 class TRecentList {
 public:
     static constexpr Word StreamType = 110;
+    /// The most entries that there are commands for.
     static constexpr int MaxItems = 5;
 
-    /// Reads one item, type word first, or fails the stream.
+    /// Reads one item, type word first: null for no object. It may fail the stream with stCorrupt
+    /// only after reading the whole item, which is then left out.
     using TItemReader = std::function<std::unique_ptr<TRecentItem>(TStream&)>;
 
     /// Puts an item first, in place of an equal one; the oldest makes room when the list is full.
@@ -42,14 +44,17 @@ public:
     /// Writes the list as a whole object, type word first.
     void Store(TStream& stream) const;
 
-    /// Takes the stored list in place of this one, unless the stream fails. A list of another shape
-    /// than the program's is stCorrupt.
+    /// Takes the stored list in place of this one, unless the stream fails or holds no list. A
+    /// stored length of list and of text is kept; the entries always follow Exit, on the commands
+    /// from cmReopenRecent.
     void Load(TStream& stream, const TItemReader& readItem);
 
 private:
     void UpdateMenu() const;
 
     std::vector<std::shared_ptr<const TRecentItem>> Items;
+    int Most = MaxItems;
+    int TextLength = 19; ///< asked of each item for its entry
 };
 
 inline TRecentList RecentList;

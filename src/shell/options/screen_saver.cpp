@@ -21,10 +21,6 @@ public:
     TPalette GetPalette() const override { return PaletteRun<148, 6>; }
 };
 
-bool CanBeEntered(std::int64_t number) {
-    return number >= 1 && number <= TSaverOptions::Longest;
-}
-
 } // namespace
 
 TScreenSaver::TScreenSaver(const TRect& bounds)
@@ -118,13 +114,11 @@ void TScreenSaver::LoadConfig(TStream& stream) {
     const Byte active = stream.ReadByte();
     const THundredths interval(stream.ReadLongint());
     const THundredths delay(stream.ReadLongint());
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(delay);
-    if (active > 1 || !CanBeEntered(interval.count()) || !CanBeEntered(seconds.count()) ||
-        seconds != delay) {
-        stream.MarkCorrupt();
-    }
     if (stream.Ok()) {
-        Config = {active == 1, interval, seconds};
+        // Without a pause the saver would redraw, or come back, at every turn of the event loop.
+        const TSaverOptions defaults;
+        Config = {active != 0, interval > THundredths::zero() ? interval : defaults.RedrawInterval,
+                  delay > THundredths::zero() ? delay : defaults.Delay};
     }
 }
 

@@ -13,7 +13,7 @@ struct TSaverOptions {
 
     bool Active = true;
     THundredths RedrawInterval{200};
-    std::chrono::seconds Delay{120};
+    THundredths Delay = std::chrono::seconds(120);
 };
 
 /// Blanks the screen, but for a wandering box, when no event has come for a while. It never takes
@@ -34,7 +34,7 @@ public:
     void Wake(TEvent& event);
 
     void StoreConfig(TStream& stream) const;
-    /// Changes nothing when the stream fails. Values that the user cannot enter are stCorrupt.
+    /// Changes nothing when the stream fails. A time that is not above 0 falls back to its default.
     void LoadConfig(TStream& stream);
 
     void Draw(TCanvas& canvas) const override;

@@ -31,8 +31,8 @@ void SetupScreenSaver() {
     TDialog dialog({0, 0, 46, 11}, "Setup Screen Saver", hcScreenSaverDialog);
     auto& active = dialog.Add<TCheckBoxes>({37, 2, 42, 3}, {" "}).WithHelp(hcSaverActive);
     dialog.Add<TLabel>({2, 2, 36, 3}, "~S~creen Saver Active", active);
-    const auto& delay =
-        AddNumber(dialog, 4, "~D~elay before activation (sec)", hcSaverDelay, config.Delay.count());
+    const auto& delay = AddNumber(dialog, 4, "~D~elay before activation (sec)", hcSaverDelay,
+                                  std::chrono::floor<std::chrono::seconds>(config.Delay).count());
     const auto& interval = AddNumber(dialog, 6, "~T~ime between redraws (1/100 sec)", hcSaverRedraw,
                                      config.RedrawInterval.count());
     dialog.Add<TButton>({10, 8, 20, 10}, "O~k~", cmOK, bfDefault).WithHelp(hcOkButton);

@@ -21,9 +21,8 @@ TPrinterRec ReadPrinter(TStream& stream) {
     for (std::string& code : printer.Codes) {
         code = stream.ReadStr();
     }
-    if (printer.Port < 1 || printer.Port > MaxPrinterPort || printer.TimeOut < 1 ||
-        printer.TimeOut > MaxPrinterTimeOut) {
-        stream.MarkCorrupt();
+    if (printer.Port < 1 || printer.Port > MaxPrinterPort) {
+        printer.Port = TPrinterRec{}.Port;
     }
     return printer;
 }

@@ -24,7 +24,7 @@ struct TPrinterRec {
 };
 
 void WritePrinter(TStream& stream, const TPrinterRec& printer);
-/// A port or a time-out that no printer can have is stCorrupt.
+/// A port that no printer can have becomes the default one. Any time-out is taken.
 TPrinterRec ReadPrinter(TStream& stream);
 
 } // namespace tavrolin

@@ -3,6 +3,8 @@
 #include "platform/base/text.h"
 #include "platform/streams/objects.h"
 
+#include <optional>
+
 namespace tavrolin {
 namespace {
 
@@ -10,13 +12,16 @@ constexpr Word PrinterStreamType = 1000;
 constexpr Word FilePrinterStreamType = 1002;
 constexpr int DefaultTimeOut = 15;
 
-void RequireType(TStream& stream, Word type) {
-    if (!ExpectType(stream, type)) {
-        stream.MarkCorrupt();
-    }
-}
-
 } // namespace
+
+struct TPrinterSet::THead {
+    int Selected = NoPrinter;
+    int Destination = dnPrinter;
+    std::optional<TPrinterRec> FilePrinter;
+    int Count = 0;
+    int Limit = 0;
+    int Delta = 0;
+};
 
 TPrinterSet::TPrinterSet() : TSortedCollection(MaxPrinters, 0) {
     Duplicates = true;
@@ -24,23 +29,39 @@ TPrinterSet::TPrinterSet() : TSortedCollection(MaxPrinters, 0) {
     Insert({"HP Laser compatible", 1, DefaultTimeOut, false, PresetCodes(TPreset::HpLaser)});
 }
 
-TPrinterSet::TPrinterSet(TStream& stream) : TSortedCollection(MaxPrinters, 0) {
-    Selected = static_cast<std::int16_t>(stream.ReadWord());
-    const int destination = stream.ReadByte();
-    RequireType(stream, FilePrinterStreamType);
-    stream.ReadStr();
-    FilePrinter = ReadPrinter(stream);
-
-    const int count = LoadCounts(stream);
-    if (count > MaxPrinters || Selected < NoPrinter || Selected >= count ||
-        destination > dnCodedFile) {
-        stream.MarkCorrupt();
-        return;
+TPrinterSet::THead TPrinterSet::ReadHead(TStream& stream) {
+    THead head;
+    head.Selected = static_cast<std::int16_t>(stream.ReadWord());
+    head.Destination = stream.ReadByte();
+    if (ExpectType(stream, FilePrinterStreamType)) {
+        stream.ReadStr();
+        head.FilePrinter = ReadPrinter(stream);
     }
-    Destination = static_cast<TDestination>(destination);
-    while (Count() < count) {
-        RequireType(stream, PrinterStreamType);
-        AtInsert(Count(), ReadPrinter(stream));
+    head.Count = stream.ReadWord();
+    head.Limit = stream.ReadWord();
+    head.Delta = stream.ReadWord();
+    return head;
+}
+
+TPrinterSet::TPrinterSet(TStream& stream) : TPrinterSet(stream, ReadHead(stream)) {}
+
+TPrinterSet::TPrinterSet(TStream& stream, const THead& head)
+    : TSortedCollection(MaxPrinters, head.Delta) {
+    FilePrinter = head.FilePrinter.value_or(FilePrinter);
+    // The selection follows its printer, and is lost with it.
+    for (int index = 0; index < head.Count && stream.Ok(); ++index) {
+        if (!ExpectType(stream, PrinterStreamType)) {
+            continue;
+        }
+        TPrinterRec printer = ReadPrinter(stream);
+        if (Count() < MaxPrinters) {
+            Selected = index == head.Selected ? Count() : Selected;
+            AtInsert(Count(), std::move(printer));
+        }
+    }
+    SetLimit(head.Limit);
+    if (head.Destination <= dnCodedFile) {
+        Destination = static_cast<TDestination>(head.Destination);
     }
     Duplicates = stream.ReadByte() != 0;
 }

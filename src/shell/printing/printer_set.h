@@ -17,7 +17,8 @@ public:
 
     /// The two printers of a new installation, with neither selected.
     TPrinterSet();
-    /// Anything that the dialogs could not have made of a set fails the stream.
+    /// Fails the stream only where it cannot be read on. A selection or destination out of range
+    /// becomes none or the printer; absent printers, and those beyond five, are left out.
     explicit TPrinterSet(TStream& stream);
     void Store(TStream& stream) const;
 
@@ -29,6 +30,12 @@ public:
     bool HasRoom() const { return Count() < MaxPrinters && (Count() < Limit() || Delta() > 0); }
 
     int Compare(const TPrinterRec& a, const TPrinterRec& b) const override;
+
+private:
+    /// What a stored set holds before its printers.
+    struct THead;
+    static THead ReadHead(TStream& stream);
+    TPrinterSet(TStream& stream, const THead& head);
 };
 
 inline TPrinterSet PrinterSet;

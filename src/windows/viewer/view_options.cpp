@@ -11,18 +11,12 @@ void StoreScanViewDefaults(TStream& stream) {
 }
 
 void LoadScanViewDefaults(TStream& stream) {
-    const auto readUpTo = [&](Byte highest) {
-        const Byte value = stream.ReadByte();
-        if (value > highest) {
-            stream.MarkCorrupt();
-        }
-        return value;
-    };
-    const TViewOptionsRec options = {.SortKey = readUpTo(fkAttr),
-                                     .Ascending = readUpTo(1) != 0,
-                                     .ShownFields = readUpTo(ffAll),
-                                     .FilesUpperCase = readUpTo(1) != 0,
-                                     .DirsUpperCase = readUpTo(1) != 0};
+    const Byte sortKey = stream.ReadByte();
+    const TViewOptionsRec options = {.SortKey = sortKey <= fkAttr ? sortKey : Byte{fkName},
+                                     .Ascending = stream.ReadByte() != 0,
+                                     .ShownFields = stream.ReadByte(),
+                                     .FilesUpperCase = stream.ReadByte() != 0,
+                                     .DirsUpperCase = stream.ReadByte() != 0};
     if (stream.Ok()) {
         ScanViewDefaults = options;
     }

@@ -28,7 +28,8 @@ inline TViewOptionsRec ScanViewDefaults;
 /// Writes the defaults' five bytes.
 void StoreScanViewDefaults(TStream& stream);
 
-/// Takes stored defaults, unless the stream fails. A value that no dialog gives is stCorrupt.
+/// Takes stored defaults, unless the stream fails. A flag is true unless it is 0, and a sort key
+/// that there is no order for is by name.
 void LoadScanViewDefaults(TStream& stream);
 
 } // namespace tavrolin

@@ -65,19 +65,9 @@ TEST(StoredPrinterSet, IsRefusedWhenDamaged) {
         return std::string(StoredSet).replace(offset, bytes.size(), bytes);
     };
     std::vector<std::string> damaged = {
-        with(0, "\xE8"),     // the set's type
-        with(2, "\1"),       // selected
-        with(2, "\xFE\xFF"), // selected
-        with(4, "\3"),       // destination
-        with(5, "\xE8"),     // the file printer's type
-        with(33, "\0"s),     // limit
-        with(37, "\0\0"s),   // no printer
-        with(37, "\xEA"),    // a file printer in the list
-        with(42, "\0"s),     // port
-        with(42, "\4"),      // port
-        with(43, "\0"s),     // time-out
-        with(43, "\xE8\3"),  // time-out
-        with(31, "\6\0\6"s).insert(37, StoredHp + StoredHp + StoredHp + StoredHp + StoredHp),
+        with(0, "\xE8"),  // the set's type
+        with(5, "\xE8"),  // the file printer's type
+        with(37, "\xEA"), // a file printer in the list
     };
     for (std::size_t length = 0; length < StoredSet.size(); ++length) {
         damaged.push_back(StoredSet.substr(0, length));

@@ -265,14 +265,17 @@ TEST_F(Viewer, DefaultsHoldForNewViewersOnly) {
 
 TEST_F(Viewer, StoredDefaultsAreTakenWholeOrNotAtAll) {
     const std::vector<Byte> sound = {4, 0, 5, 1, 0};
-    const std::vector<Byte> cases[] = {sound,           {5, 1, 7, 0, 1}, {0, 2, 7, 0, 1},
-                                       {0, 1, 8, 0, 1}, {0, 1, 7, 2, 1}, {0, 1, 7, 0, 2},
-                                       {0, 1, 7, 0}};
-    for (const auto& bytes : cases) {
+    const std::pair<std::vector<Byte>, std::vector<Byte>> cases[] = {
+        {sound, sound},
+        {{5, 1, 7, 0, 1}, {0, 1, 7, 0, 1}},
+        {{4, 2, 8, 2, 2}, {4, 1, 8, 1, 1}},
+        {{0, 1, 7, 0}, {4, 1, 8, 1, 1}},
+    };
+    for (const auto& [bytes, taken] : cases) {
         TMemoryStream stored(bytes);
         LoadScanViewDefaults(stored);
-        EXPECT_EQ(stored.Ok(), bytes == sound);
-        EXPECT_EQ(StoredDefaults(), sound);
+        EXPECT_EQ(stored.Ok(), bytes.size() == 5);
+        EXPECT_EQ(StoredDefaults(), taken);
     }
 }
 
