@@ -92,6 +92,7 @@ private:
             }
             if (links.FileCount == MaxFilesInDirectory) {
                 Error = errTooManyOpenFiles;
+                Builder.OverfullDir = Levels.size() == 1 ? Path : Path.substr(0, Path.size() - 1);
                 return;
             }
             const Longint position = AddTempFile(search);
@@ -166,6 +167,7 @@ private:
 
 bool ScanDrive(TView* progress, int drive, TScanBuilder& builder) {
     builder.Header = ScanHeaderTemplate;
+    builder.OverfullDir.clear();
     builder.DataStream.Write(EncodeScanHeader(builder.Header));
 
     TDriveWalk walk(progress, builder);

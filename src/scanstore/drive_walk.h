@@ -11,8 +11,8 @@ class TView;
 /// may be null, is polled for a stop before every directory and file.
 ///
 /// When it is false, a stream of the builder has failed, or else DosError tells why the drive could
-/// not be read (errTooManyOpenFiles: a directory with more files than a scan can count), or else
-/// the user stopped it.
+/// not be read (errTooManyOpenFiles: a directory with more files than a scan can count, which the
+/// builder's OverfullDir names), or else the user stopped it.
 [[nodiscard]] bool ScanDrive(TView* progress, int drive, TScanBuilder& builder);
 
 } // namespace tavrolin

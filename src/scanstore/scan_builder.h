@@ -15,6 +15,9 @@ public:
     TScanHeaderRec Header;
     /// The whole path of the directory that the walk has entered last.
     std::string CurDir;
+    /// After a walk that met a directory of more files than a scan can count: that directory's
+    /// whole path, such as "C:\BIG" or "C:\". Empty otherwise.
+    std::string OverfullDir;
     TBufStream DataStream;
     TBufStream NameStream;
 

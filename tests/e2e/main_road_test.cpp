@@ -1,5 +1,10 @@
 #include "e2e/program_e2e.h"
 
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tavrolin {
 namespace {
 
@@ -46,6 +51,36 @@ TEST_P(MainRoad, ALineOfDevicesConfThatMakesNoSenseStopsTheStart) {
     TTmuxDriver app({Box.Path("Z") / GetParam()}, {.Size = {200, 25}});
     EXPECT_EQ(app.WaitForStatus(), 2);
     app.WaitFor("devices.conf:2: ");
+}
+
+TEST_P(MainRoad, ADevicesConfThatCannotBeReadStopsTheStart) {
+    namespace fs = std::filesystem;
+    Start()->HangUp();
+    const fs::path path = Box.Path("Z/devices.conf");
+    std::vector<std::pair<std::function<void()>, const char*>> cases = {
+        {[&] { fs::create_symlink(Box.Path("gone"), path); }, "a link that leads nowhere"},
+        {[&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "not a regular file"},
+        {[&] { fs::create_symlink("/dev/zero", path); }, "not a regular file"},
+        {[&] { fs::create_directory(path); }, "not a regular file"},
+        {[&] { Box.Write("Z/devices.conf", std::string(1 << 20, '#') + "\n"); },
+         "larger than 1 MiB"},
+    };
+    if (geteuid() != 0) { // nothing is unreadable for root
+        cases.emplace_back(
+            [&] {
+                Box.Write("Z/devices.conf", "discover = no\n");
+                fs::permissions(path, fs::perms::none);
+            },
+            "Permission denied");
+    }
+    for (const auto& [make, reason] : cases) {
+        SCOPED_TRACE(reason);
+        Box.Remove("Z/devices.conf");
+        make();
+        TTmuxDriver app({Box.Path("Z") / GetParam()}, {.Size = {200, 25}});
+        EXPECT_EQ(app.WaitForStatus(), 2);
+        app.WaitFor("devices.conf: " + std::string(reason));
+    }
 }
 
 } // namespace

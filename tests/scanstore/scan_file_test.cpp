@@ -350,6 +350,7 @@ TEST_F(TakingAScan, ADirectoryHoldsAsManyFilesAsItsCountCanTell) {
     TScanBuilder overfull = NewBuilder();
     EXPECT_FALSE(ScanDrive(nullptr, 3, overfull));
     EXPECT_EQ(DosError, errTooManyOpenFiles);
+    EXPECT_EQ(overfull.OverfullDir, "C:\\");
 }
 
 } // namespace

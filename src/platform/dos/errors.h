@@ -21,6 +21,8 @@ inline constexpr int errWriteProtected = 19;
 inline constexpr int errDriveNotReady = 21;
 inline constexpr int errWriteFault = 29;
 inline constexpr int errReadFault = 30;
+inline constexpr int errSharingViolation = 32;
+inline constexpr int errLockViolation = 33;
 inline constexpr int errDiskFull = 39;
 inline constexpr int errFailOnInt24 = 83;
 

@@ -1,6 +1,7 @@
 #include "platform/dos/machine.h"
 
 #include "platform/dos/errors.h"
+#include "platform/dos/host/calls.h"
 #include "platform/dos/host/drives.h"
 #include "platform/dos/host/file_time.h"
 #include "platform/dos/host/name_cache.h"
@@ -42,6 +43,22 @@ void WriteNewFile(const std::string& path, std::string_view text) {
     }
 }
 
+/// Gives the reason why devices.conf cannot be read. Only a name that does not exist at all leaves
+/// `text` without a value: a link that leads nowhere is no reason to make up another C:.
+std::optional<std::string> ReadDevicesFile(const std::string& path,
+                                           std::optional<std::string>& text) {
+    THostStatus status;
+    if (const int error = HostStat(AT_FDCWD, path.c_str(), status)) {
+        return error == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(error));
+    }
+    // Without blocking, as a named pipe would wait for a writer.
+    TDescriptor file;
+    if (const int error = HostOpen(AT_FDCWD, path.c_str(), O_RDONLY | O_NONBLOCK, file)) {
+        return error == ENOENT ? "a link that leads nowhere" : std::strerror(error);
+    }
+    return ReadDevicesText(file.Get(), text.emplace());
+}
+
 } // namespace
 
 std::optional<std::string> StartMachine() {
@@ -55,15 +72,16 @@ std::optional<std::string> StartMachine() {
 
 std::optional<std::string> StartMachine(const TMachineSetup& setup) {
     const std::string path = setup.DevicesFile();
-    std::string text;
-    if (const int error = HostReadFile(path, text); error == ENOENT) {
+    std::optional<std::string> text;
+    if (const auto reason = ReadDevicesFile(path, text)) {
+        return path + ": " + *reason;
+    }
+    if (!text) {
         text = FirstDevicesText(setup.Home);
-        WriteNewFile(path, text);
-    } else if (error != 0) {
-        return path + ": " + std::strerror(error);
+        WriteNewFile(path, *text);
     }
     TDevices devices;
-    if (const auto error = ParseDevices(text, devices)) {
+    if (const auto error = ParseDevices(*text, devices)) {
         return path + ":" + std::to_string(error->Line) + ": " + error->Reason;
     }
 

@@ -22,8 +22,9 @@ struct TMachineSetup {
 };
 
 /// Sets up drives and ports from the devices.conf beside the running executable, writing that file
-/// if there is none. Comes before any other DOS call. When the machine cannot start, returns a
-/// line for standard error: "FILE:LINE: reason", in the host's encoding and without a line end.
+/// if no such name exists. Comes before any other DOS call. When the machine cannot start, returns
+/// a line for standard error: "FILE:LINE: reason", or "FILE: reason" for a file that cannot be read
+/// as a regular file of at most 1 MiB; in the host's encoding and without a line end.
 [[nodiscard]] std::optional<std::string> StartMachine();
 
 /// The same from given paths. Each start forgets all that the machine before it knew.

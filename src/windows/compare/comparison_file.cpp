@@ -28,6 +28,11 @@ std::unique_ptr<TDifferenceList> ReadComparison(TStream& stream) {
     return list;
 }
 
+/// Another program, or another window, has the file open.
+bool IsHeldElsewhere(int error) {
+    return error == errAccessDenied || error == errSharingViolation || error == errLockViolation;
+}
+
 void ShowLoadError(const TStream& stream, const std::string& path) {
     if (stream.Status == stInitError) {
         ShowErrorDialog(stream.ErrorInfo, FileNameOf(path));
@@ -51,10 +56,15 @@ std::shared_ptr<TDifferenceList> LoadComparisonFile(const std::string& path) {
     if (!ValidView()) {
         return nullptr;
     }
-    if (CanOpenFile(path) != errNone) {
+    const int error = CanOpenFile(path);
+    if (IsHeldElsewhere(error)) {
         MessageBoxSized(62, 9,
                         "\3File " + FileNameOf(path) + " cannot be opened - sharing violation !",
                         ErrorBox);
+        return nullptr;
+    }
+    if (error != errNone) {
+        ShowErrorDialog(error, FileNameOf(path));
         return nullptr;
     }
     TBufStream stream(path, stOpenRead);

@@ -1,5 +1,6 @@
 #include "windows/scan/scan_building.h"
 
+#include "scanstore/file_names.h"
 #include "scanstore/messages.h"
 #include "scanstore/scan_sort.h"
 #include "scanstore/scan_writer.h"
@@ -30,6 +31,15 @@ bool BuilderStreamsOk(const TScanBuilder& builder) {
 
 bool ReportWalkFailure(const TScanBuilder& builder) {
     if (!BuilderStreamsOk(builder)) {
+        return true;
+    }
+    if (!builder.OverfullDir.empty()) {
+        // A scan that left the rest out would have a later Undo take the rest for additions.
+        MessageBoxSized(62, 12,
+                        "\3Cannot scan the directory\r\r\3" + ShortenPath(builder.OverfullDir, 54) +
+                            "\r\r\3It holds more files than a scan can record !",
+                        mfError | mfOKButton);
+        DosError = errNone;
         return true;
     }
     if (DosError == errNone) {

@@ -7,6 +7,9 @@
 #include "platform/dos/path.h"
 #include "platform/dos/printer.h"
 
+#include <functional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavrolin {
@@ -98,6 +101,58 @@ TEST_F(Machine, ABadLineStopsTheStartAndIsLeftAlone) {
         EXPECT_THAT(Start().value_or(""), HasSubstr("/Z/devices.conf:4: " + reason));
         EXPECT_EQ(Box.Read("Z/devices.conf"), text);
     }
+}
+
+TEST_F(Machine, ADevicesFileThatCannotBeReadStopsTheStartAndIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const fs::path path = Box.Path("Z/devices.conf");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"dangling link", [&] { fs::create_symlink(Box.Path("outside/gone"), path); },
+         "a link that leads nowhere"},
+        {"named pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }, "not a regular file"},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }, "not a regular file"},
+        {"directory", [&] { fs::create_directory(path); }, "not a regular file"},
+        {"unreadable",
+         [&] {
+             Box.Write("Z/devices.conf", "C = /");
+             ASSERT_EQ(chmod(path.c_str(), 0), 0);
+         },
+         "Permission denied"},
+        {"too large", [&] { Box.Write("Z/devices.conf", std::string(1 << 20, '#') + "\n"); },
+         "larger than 1 MiB"},
+    };
+    Mount("/mnt/disk", "ext4", "/dev/sdb1");
+    for (const auto& [what, make, reason] : cases) {
+        SCOPED_TRACE(what);
+        Box.Remove("Z/devices.conf");
+        make();
+        const fs::file_status before = fs::symlink_status(path);
+        std::optional<TFaultInjector> faults;
+        if (geteuid() == 0 && std::string_view(what) == "unreadable") {
+            faults.emplace().FailFrom(1, EACCES, THostCall::Open);
+        }
+        EXPECT_EQ(Start(), path.string() + ": " + reason);
+        EXPECT_EQ(fs::symlink_status(path).type(), before.type());
+        EXPECT_THAT(Box.List("Z"), ElementsAre("devices.conf"));
+    }
+
+    Box.Remove("Z/devices.conf");
+    Box.Write("outside/devices.conf", "C = " + Box.Path("C").string() + "\n");
+    fs::create_symlink(Box.Path("outside/devices.conf"), path);
+    Box.Write("C/file", "through the link");
+    ASSERT_EQ(Start(), std::nullopt);
+    EXPECT_EQ(Contents("C:\\FILE"), "through the link");
+    EXPECT_THAT(Box.Read("outside/devices.conf"), HasSubstr("\nD = /mnt/disk\n"));
+
+    // Made a pipe while the program runs, it keeps a new disk's letter from being written down.
+    Box.Remove("Z/devices.conf");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    Mount("/mnt/new", "ext4", "/dev/sdc1");
+    EXPECT_THAT(Drives(), ElementsAre(HasSubstr("C/"), "D/mnt/disk", "E/mnt/new"));
 }
 
 TEST_F(Machine, FixedDisksKeepTheirLettersAndMediaComeAndGo) {

@@ -98,6 +98,20 @@ void TSandbox::MakeDirectory(std::string_view relative) const {
     fs::create_directories(Path(relative));
 }
 
+void TSandbox::WriteEmptyFiles(std::string_view folder, int count) const {
+    constexpr int linksEach = 500; // far below what any file system allows
+    const fs::path dir = Path(folder);
+    fs::create_directories(dir);
+    for (int number = 0; number < count; ++number) {
+        const fs::path path = dir / std::to_string(number);
+        if (number % linksEach == 0) {
+            Require(std::ofstream(path).is_open(), path);
+        } else {
+            fs::create_hard_link(dir / std::to_string(number - number % linksEach), path);
+        }
+    }
+}
+
 std::string TSandbox::Read(std::string_view relative) const {
     const std::ifstream file(Path(relative), std::ios::binary);
     Require(file.is_open(), Path(relative));

@@ -38,6 +38,8 @@ public:
     /// Both make the folders that lead there.
     void Write(std::string_view relative, std::string_view contents = "") const;
     void MakeDirectory(std::string_view relative) const;
+    /// Empty files named 0, 1, 2 and so on, made quickly as links of a few.
+    void WriteEmptyFiles(std::string_view folder, int count) const;
 
     std::string Read(std::string_view relative) const;
     /// True for a dangling link too.

@@ -125,6 +125,19 @@ TEST_F(Compare, EveryWayOfStoppingARunLeavesTheDialogAndNoWindow) {
     }
 }
 
+TEST_F(Compare, ADirectoryOfMoreFilesThanAScanCanRecordIsNamedAndNothingIsCompared) {
+    Box.WriteEmptyFiles("C/many", 65'536);
+    PickScanAndDrive().Click("Start");
+    EXPECT_THAT(Screen(), AllOf(Shows("Cannot scan the directory"), Shows(" C:\\MANY "),
+                                Shows("It holds more files than a scan can record !")));
+    App().Press(kbEnter);
+    EXPECT_THAT(Screen(),
+                AllOf(Shows("Compare Scans"), Not(Shows("Abort")), Not(Shows("Results"))));
+    EXPECT_THAT(Box.List("Z"),
+                AllOf(testing::Contains("DataOnly.dat"), testing::Contains("NameOnly.dat"),
+                      Not(testing::Contains("BOTHDATA.DAT"))));
+}
+
 TEST_F(Compare, WhatCannotBeReadOrWrittenIsReported) {
     PickBothScans();
     Box.Write("Z/Scan0001.kvt", Box.Read("Z/Scan0001.kvt").substr(0, 190));

@@ -95,6 +95,24 @@ TEST_F(Comparison, SavingHoldsTheNewFileAndAsksBeforeReplacingOne) {
     EXPECT_THAT(Screen(), Shows("Differences: (2 in list)"));
 }
 
+TEST_F(Comparison, ARecentFileThatIsHeldOrGoneSaysWhichAndLeavesTheMenu) {
+    Write(AddedFiles(3));
+    Start();
+    Open();
+    Menu("File", "1. Z:\\ONE.KVU");
+    EXPECT_THAT(Screen(), Shows("File ONE.KVU cannot be opened - sharing violation !"));
+    App().Press(kbEnter).Press(kbAltF3).Click("File");
+    EXPECT_THAT(Screen(), Not(Shows("Z:\\ONE.KVU")));
+
+    App().Press(kbEsc);
+    Open().Press(kbAltF3);
+    std::filesystem::rename(Box.Path("Z/ONE.KVU"), Box.Path("Z/ONE.OLD"));
+    Menu("File", "1. Z:\\ONE.KVU");
+    EXPECT_THAT(Screen(), AllOf(Shows("File not found : ONE.KVU"), Not(Shows("sharing"))));
+    App().Press(kbEnter).Click("File");
+    EXPECT_THAT(Screen(), Not(Shows("Z:\\ONE.KVU")));
+}
+
 TEST_F(Comparison, AFailedSaveKeepsTheOldFileAndTheProgramRunning) {
     Write(AddedFiles(3));
     const std::string before = Box.Read("Z/ONE.KVU");

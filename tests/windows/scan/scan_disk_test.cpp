@@ -93,6 +93,27 @@ TEST_F(ScanDisk, StopEscAndTheCloseIconEndTheWalkButNotTheDialog) {
     }
 }
 
+TEST_F(ScanDisk, ADirectoryOfMoreFilesThanAScanCanRecordIsNamedAndNothingIsStored) {
+    const std::string folder = "C/ARCHIVE/2024/PHOTOS/HOLIDAY/CAMERA/ORIGINAL/UNSORTED/MANY";
+    Box.WriteEmptyFiles(folder, 65'536);
+    Open().Press(kbEnter);
+    EXPECT_THAT(Screen(),
+                AllOf(Shows("Cannot scan the directory"),
+                      Shows("C:\\ARCHIVE\\2024\\PHOTOS\\HOLIDAY\\CAMERA\\ORIGINAL\\..\\MANY"),
+                      Shows("It holds more files than a scan can record !")));
+    App().Press(kbEnter);
+    EXPECT_EQ(Screen().AttrOf("Store Scan"), DisabledButton);
+    EXPECT_EQ(Catalogue->Count(), 0);
+    EXPECT_THAT(Box.List("Z"), AllOf(Contains("DataOnly.dat"), Contains("NameOnly.dat"),
+                                     Not(Contains(testing::StartsWith("Scan")))));
+
+    Box.Remove(folder + "/0");
+    App().Click("Scan Disk");
+    EXPECT_THAT(Screen(), Shows("Files found       : 65538"));
+    App().Click("Store Scan");
+    EXPECT_EQ(Catalogue->Count(), 1);
+}
+
 TEST_F(ScanDisk, ADriveThatIsNotReadyAsksAndIsNamed) {
     Box.AddDrive('F', "floppy");
     Box.Remove("F");

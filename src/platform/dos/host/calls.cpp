@@ -143,9 +143,9 @@ int HostWrite(int file, std::optional<std::int64_t> position, std::span<const By
     });
 }
 
-int HostReadRest(int file, std::string& text) {
+int HostReadRest(int file, std::string& text, std::size_t most) {
     std::array<Byte, TransferSize> buffer;
-    for (;;) {
+    while (text.size() <= most) {
         std::size_t count = 0;
         const int error = HostRead(file, std::nullopt, buffer, count);
         if (error != 0 || count == 0) {
@@ -153,6 +153,7 @@ int HostReadRest(int file, std::string& text) {
         }
         text += AsText(std::span(buffer).first(count));
     }
+    return 0;
 }
 
 int HostWriteAll(int file, std::optional<std::int64_t> position, std::span<const Byte> bytes) {

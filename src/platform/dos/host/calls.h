@@ -108,8 +108,8 @@ int HostRead(int file, std::optional<std::int64_t> position, std::span<Byte> buf
 int HostWrite(int file, std::optional<std::int64_t> position, std::span<const Byte> bytes,
               std::size_t& count);
 
-/// As many transfers as it takes.
-int HostReadRest(int file, std::string& text);
+/// As many transfers as it takes, or until `text` has grown beyond `most` bytes.
+int HostReadRest(int file, std::string& text, std::size_t most = std::string::npos);
 int HostWriteAll(int file, std::optional<std::int64_t> position, std::span<const Byte> bytes);
 int HostReadFile(const std::string& path, std::string& text);
 

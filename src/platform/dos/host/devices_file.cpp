@@ -1,11 +1,13 @@
 #include "platform/dos/host/devices_file.h"
 
 #include "platform/base/text.h"
+#include "platform/dos/host/calls.h"
 #include "platform/dos/machine.h"
 #include "platform/dos/path.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace tavrolin {
 namespace {
@@ -127,6 +129,26 @@ std::optional<TDevicesError> ParseDevices(std::string_view text, TDevices& devic
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> ReadDevicesText(int file, std::string& text) {
+    constexpr std::string_view tooLarge = "larger than 1 MiB";
+    THostStatus status;
+    if (const int error = HostStat(file, "", status)) {
+        return std::strerror(error);
+    }
+    if (!S_ISREG(status.Mode)) {
+        return "not a regular file";
+    }
+    if (status.Size > static_cast<std::int64_t>(MostDevicesText)) {
+        return std::string(tooLarge);
+    }
+    text.clear();
+    if (const int error = HostReadRest(file, text, MostDevicesText)) {
+        return std::strerror(error);
+    }
+    // It may have grown since it was asked about.
+    return text.size() > MostDevicesText ? std::optional<std::string>(tooLarge) : std::nullopt;
 }
 
 std::optional<std::uint32_t> ParseSerial(std::string_view text) {

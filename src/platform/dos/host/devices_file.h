@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -34,6 +35,13 @@ struct TDevicesError {
 };
 
 std::optional<TDevicesError> ParseDevices(std::string_view text, TDevices& devices);
+
+/// The most of devices.conf that is read: a file of any more is refused.
+inline constexpr std::size_t MostDevicesText = std::size_t{1} << 20;
+
+/// Reads all of devices.conf through a descriptor that was opened without blocking. When it cannot
+/// (the file is not a regular one, is larger than MostDevicesText, or fails), gives the reason.
+std::optional<std::string> ReadDevicesText(int file, std::string& text);
 
 /// "1A2B-3C4D" as a number.
 std::optional<std::uint32_t> ParseSerial(std::string_view text);

@@ -66,10 +66,10 @@ void AddFixedDisks(const std::vector<TMount>& disks) {
     TDescriptor file;
     std::string text;
     TDevices stored;
-    const bool writable =
-        HostOpen(AT_FDCWD, Table.Setup.DevicesFile().c_str(), O_RDWR | O_APPEND, file) == 0 &&
-        HostLock(file.Get(), LOCK_EX) == 0 && HostReadRest(file.Get(), text) == 0 &&
-        !ParseDevices(text, stored);
+    const bool writable = HostOpen(AT_FDCWD, Table.Setup.DevicesFile().c_str(),
+                                   O_RDWR | O_APPEND | O_NONBLOCK, file) == 0 &&
+                          HostLock(file.Get(), LOCK_EX) == 0 &&
+                          !ReadDevicesText(file.Get(), text) && !ParseDevices(text, stored);
 
     std::string lines;
     for (const TMount& disk : disks) {
