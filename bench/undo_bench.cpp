@@ -42,10 +42,23 @@ void UndoAgainstRm(benchmark::State& state) {
     };
 
     TDifferenceList list;
+    list.First.Drive = list.Second.Drive = DriveC;
     list.Insert(DriveC, "C:\\", "ADDED", {.Kind = dfAdded, .NewAttr = faDirectory});
     for (const auto& [alias, name] : names) {
         list.Insert(DriveC, "C:\\ADDED\\", alias.Text(), {.Kind = dfAdded});
     }
+
+    // Undo takes a file only as the comparison saw it, and the files are made anew each round.
+    const auto fillAndStamp = [&] {
+        fill();
+        for (TDifference& item : list) {
+            TSearchRec found;
+            if (item.Name != "ADDED" && FindFirst(item.DirPath() + item.Name, faAnyFile, found)) {
+                item.Change.NewTime = found.Time;
+                item.Change.NewSize = found.Size;
+            }
+        }
+    };
 
     StartBenchMachine(drive);
     TPseudoTerminal terminal;
@@ -56,7 +69,12 @@ void UndoAgainstRm(benchmark::State& state) {
         Require(!fs::exists(folder), "files are left");
         state.counters["frames"] = static_cast<double>(terminal.Frames - frames);
     };
-    ReportRatio(state, 3, {undo, fill}, {[&] { RunCommand({"rm", "-r", folder}); }, fill}, Rounds);
+    ReportRatio(state, 3, {undo, fillAndStamp},
+                {[&] {
+                     RunCommand({"rm", "-r", folder});
+                 },
+                 fill},
+                Rounds);
 }
 RATIO_BENCHMARK(UndoAgainstRm);
 
