@@ -40,7 +40,7 @@ fs::path InstallWithScans(int count) {
 
 void EnterMask(TRunningProgram& program) {
     program.WaitFor("Press any key").Press(kbEnter).Press(kbF8).WaitFor("Search Criteria");
-    program.Press(kbTab).Type(Wanted).WaitFor(Wanted);
+    program.Type(Wanted).WaitFor(Wanted);
 }
 
 void FindAll(TRunningProgram& program, int scans) {
