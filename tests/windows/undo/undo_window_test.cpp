@@ -35,7 +35,7 @@ protected:
     /// Puts files into the root of the drive, and into the comparison as added, as they are now.
     void AddFiles(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
-            Box.Write("C/" + name);
+            WriteAdded(name);
             TSearchRec found;
             EXPECT_TRUE(FindFirst("C:\\" + name, faAnyFile, found));
             List.Insert(DriveC, "C:\\", name,
@@ -44,6 +44,12 @@ protected:
                          .NewSize = found.Size,
                          .NewAttr = faArchive});
         }
+    }
+
+    /// Writes a file of the root as the comparison saw it, however often it is written again.
+    void WriteAdded(const std::string& name) const {
+        Box.Write("C/" + name);
+        Box.SetTime("C/" + name, {2024, 3, 1, 10, 0, 0});
     }
 
     /// Starts the program and loads the comparison into the Undo Additions window.
@@ -240,7 +246,7 @@ TEST_F(UndoWindow, TheReportIsExactAtEveryDestinationAndKnowsNothingOfAnAbandone
                "C:\\C" + gap + " Unable to delete\r\n";
     };
     const auto run = [&]() -> TAppDriver& {
-        Box.Write("C/A");
+        WriteAdded("A");
         return Undo().Press(AltKey('Y')).Press(AltKey('N')).Press(AltKey('Y')).Press(AltKey('S'));
     };
     List.Insert(DriveC, "C:\\", "DIR", {.Kind = dfAdded, .NewAttr = faDirectory});
