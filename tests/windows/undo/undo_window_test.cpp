@@ -32,13 +32,14 @@ protected:
         List.Insert(DriveC, "C:\\", "GONE", {.Kind = dfDeleted});
     }
 
-    /// Puts files into the root of the drive, and into the comparison as added, as they are now.
-    void AddFiles(const std::vector<std::string>& names) {
+    /// Puts files into the root of a drive, and into the comparison as added, as they are now.
+    void AddFiles(const std::vector<std::string>& names, Byte drive = DriveC) {
+        const std::string letter(1, DriveLetter(drive));
         for (const std::string& name : names) {
-            WriteAdded(name);
+            WriteAdded(letter + "/" + name);
             TSearchRec found;
-            EXPECT_TRUE(FindFirst("C:\\" + name, faAnyFile, found));
-            List.Insert(DriveC, "C:\\", name,
+            EXPECT_TRUE(FindFirst(letter + ":\\" + name, faAnyFile, found));
+            List.Insert(drive, letter + ":\\", name,
                         {.Kind = dfAdded,
                          .NewTime = found.Time,
                          .NewSize = found.Size,
@@ -46,10 +47,10 @@ protected:
         }
     }
 
-    /// Writes a file of the root as the comparison saw it, however often it is written again.
-    void WriteAdded(const std::string& name) const {
-        Box.Write("C/" + name);
-        Box.SetTime("C/" + name, {2024, 3, 1, 10, 0, 0});
+    /// Writes a file as the comparison saw it, however often it is written again.
+    void WriteAdded(const std::string& file) const {
+        Box.Write(file);
+        Box.SetTime(file, {2024, 3, 1, 10, 0, 0});
     }
 
     /// Starts the program and loads the comparison into the Undo Additions window.
@@ -178,13 +179,8 @@ TEST_F(UndoWindow, AsksFirstWhenTheScansAreOfDifferentDisks) {
         List.First = List.Second = first;
         List.Second.Drive = each.Drive;
         List.Second.Serial = each.Serial;
-        const std::string root = std::string(1, DriveLetter(each.Drive)) + ":\\";
-        Box.Write(root.substr(0, 1) + "/NEW");
-        TSearchRec found;
-        ASSERT_TRUE(FindFirst(root + "NEW", faAnyFile, found));
-        List.Insert(
-            each.Drive, root, "NEW",
-            {.Kind = dfAdded, .NewTime = found.Time, .NewSize = found.Size, .NewAttr = faArchive});
+        const std::string file = std::string(1, DriveLetter(each.Drive)) + "/NEW";
+        AddFiles({"NEW"}, each.Drive);
 
         Open().Press(AltKey('T')).Press(AltKey('U'));
         EXPECT_THAT(Screen(),
@@ -192,13 +188,13 @@ TEST_F(UndoWindow, AsksFirstWhenTheScansAreOfDifferentDisks) {
                           Shows("will be deleted. Proceed all the same ?")));
         App().Press(kbEnter);
         EXPECT_THAT(Screen(), AllOf(Not(Shows("different disks")), Not(Shows("Proceed"))));
-        EXPECT_TRUE(Box.Exists(root.substr(0, 1) + "/NEW"));
+        EXPECT_TRUE(Box.Exists(file));
 
         App().Press(AltKey('U')).Press(AltKey('Y'));
         EXPECT_THAT(Screen(), Shows("Proceed with deleting new files ?"));
         App().Press(AltKey('Y'));
         EXPECT_THAT(Screen(), Shows("(finished)"));
-        EXPECT_FALSE(Box.Exists(root.substr(0, 1) + "/NEW"));
+        EXPECT_FALSE(Box.Exists(file));
         Stop();
     }
 }
@@ -246,7 +242,7 @@ TEST_F(UndoWindow, TheReportIsExactAtEveryDestinationAndKnowsNothingOfAnAbandone
                "C:\\C" + gap + " Unable to delete\r\n";
     };
     const auto run = [&]() -> TAppDriver& {
-        WriteAdded("A");
+        WriteAdded("C/A");
         return Undo().Press(AltKey('Y')).Press(AltKey('N')).Press(AltKey('Y')).Press(AltKey('S'));
     };
     List.Insert(DriveC, "C:\\", "DIR", {.Kind = dfAdded, .NewAttr = faDirectory});
