@@ -92,11 +92,14 @@ int RenameEntry(std::string_view from, std::string_view to, bool replace) {
     return unsynced;
 }
 
-/// True while the entry is what a directory search showed when it was stamped.
+/// True while the entry is what a directory search showed when it was stamped. A link whose
+/// target path has the file's length, or a pipe in place of an empty file, is another entry.
 bool IsUnchanged(const TPlace& place, const TFileStamp& stamp) {
+    constexpr Byte kind = faDirectory | faSystem;
     TDosEntry entry;
     DescribeEntry(place.Directory, place.HostName.c_str(), *place.Status, entry);
-    return !entry.IsDirectory() && entry.Time == stamp.Time && entry.Size == stamp.Size;
+    return (entry.Attr & kind) == (stamp.Attr & faSystem) && entry.Time == stamp.Time &&
+           entry.Size == stamp.Size;
 }
 
 int RemoveFile(std::string_view path, bool evenIfWritten, TTrail* trail,

@@ -34,6 +34,8 @@ class TTrail;
 struct TFileStamp {
     Longint Time = 0; ///< packed
     Longint Size = 0;
+    /// Only the kind counts: with faSystem a link, pipe, socket or device; else a regular file.
+    Byte Attr = 0;
 };
 
 /// Erase and RmDir for many paths in a row: as safe, and quicker, because the directories of the
@@ -44,7 +46,8 @@ public:
     ~TEraser();
 
     /// Given a stamp, erases the file only while a directory search would still show it with
-    /// that time and size; otherwise it fails with errFileChanged and nothing is done.
+    /// that time and size, and as an entry of the same kind; otherwise it fails with
+    /// errFileChanged and nothing is done.
     [[nodiscard]] int Erase(std::string_view path, std::optional<TFileStamp> unchanged = {});
     [[nodiscard]] int RmDir(std::string_view path);
 

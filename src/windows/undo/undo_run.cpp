@@ -43,9 +43,11 @@ int Delete(const TDifference& item, Byte drive, TEraser& eraser) {
     if (IsAddedDirectory(item)) {
         return eraser.RmDir(path);
     }
-    // A name may have come to mean another file since: a case twin, or another long name that
-    // hashes to the same alias. Only the file that the comparison saw goes.
-    return eraser.Erase(path, TFileStamp{item.Change.NewTime, item.Change.NewSize});
+    // A name may have come to mean another file since: a case twin, another long name that
+    // hashes to the same alias, or an entry of another kind. Only the file that the comparison
+    // saw goes.
+    return eraser.Erase(path,
+                        TFileStamp{item.Change.NewTime, item.Change.NewSize, item.Change.NewAttr});
 }
 
 } // namespace

@@ -38,7 +38,8 @@ protected:
 /// A comparison file may be damaged or forged, and the drive may have changed since it was made.
 /// An item is acted on only when it lies on the drive of the second scan (else errNotSameDevice),
 /// and its path is that drive's letter, ":\" and plain 8.3 names (else errAccessDenied). A file
-/// goes only while it has the time and size that the second scan recorded (else errFileChanged).
+/// goes only while it has the time, the size and the kind of entry that the second scan recorded
+/// (else errFileChanged).
 class TUndoRun {
 public:
     /// The list must not change while the run lives. Its outcomes are cleared when the run goes.

@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace tavrolin {
 namespace {
@@ -29,7 +32,7 @@ class UndoRun : public testing::Test, public TUndoUser {
 protected:
     UndoRun() { List.Second.Drive = DriveC; }
 
-    /// Gives each added file of the list the time and size that it has now, as a scan would.
+    /// Gives each added file of the list the time, size and kind that it has now, as a scan would.
     void Stamp() {
         for (TDifference& item : List) {
             TSearchRec found;
@@ -37,6 +40,7 @@ protected:
                 FindFirst(item.DirPath() + item.Name, faAnyFile, found)) {
                 item.Change.NewTime = found.Time;
                 item.Change.NewSize = found.Size;
+                item.Change.NewAttr = found.Attr;
             }
         }
     }
@@ -201,40 +205,91 @@ TEST_F(UndoRun, ActsOnlyOnTheDriveOfTheSecondScan) {
 
 TEST_F(UndoRun, ErasesAFileOnlyAsTheComparisonSawIt) {
     const DateTime then = {2024, 3, 1, 9, 5, 0};
-    const auto write = [&](const std::string& file, std::string_view contents) {
+    const auto write = [&](const std::string& file, std::string_view contents = "") {
         Box.Write(file, contents);
         Box.SetTime(file, then);
     };
+    const auto link = [&](const std::string& file, const std::string& target) {
+        fs::create_symlink(target, Box.Path(file));
+        Box.SetTime(file, then);
+    };
+    const auto replace = [&](const std::string& file, const std::function<void()>& make) {
+        return [&, file, make] {
+            Box.Remove(file);
+            make();
+            Box.SetTime(file, then);
+        };
+    };
     // Four digits of the hash give these two long names one alias.
     ASSERT_EQ(DosNameOf("IMG_001023.jpeg"), DosNameOf("IMG_002686.jpeg"));
-    write("C/same", "kept as it was");
-    write("C/grown", "short");
-    write("C/touched", "contents");
-    write("C/nowdir", "");
-    write("C/Makefile", "all:");
-    write("C/IMG_001023.jpeg", "fourteen bytes");
-    List.Insert(DriveC, "C:\\", "SAME", NewFile);
-    List.Insert(DriveC, "C:\\", "GROWN", NewFile);
-    List.Insert(DriveC, "C:\\", "TOUCHED", NewFile);
-    List.Insert(DriveC, "C:\\", "NOWDIR", NewFile);
-    List.Insert(DriveC, "C:\\", "MAKEFILE", NewFile);
-    List.Insert(DriveC, "C:\\", DosNameOf("IMG_001023.jpeg").Text(), NewFile);
+    const std::function<void()> nothing = [] {};
+    const struct {
+        const char* Name;
+        std::function<void()> Before;
+        std::function<void()> After;
+        int Outcome;
+    } cases[] = {
+        {"same", [&] { write("C/same", "kept as it was"); }, nothing, uoDeleted},
+        {"odd",
+         [&] {
+             write("C/odd");
+             Box.SetTime("C/odd", {2024, 3, 1, 9, 5, 1});
+         },
+         nothing, uoDeleted},
+        {"sparse",
+         [&] {
+             Box.Write("C/sparse");
+             fs::resize_file(Box.Path("C/sparse"), std::uintmax_t{5} << 30);
+         },
+         nothing, uoDeleted},
+        {"link", [&] { link("C/link", "elsewhere"); }, nothing, uoDeleted},
+        {"grown", [&] { write("C/grown", "short"); }, [&] { write("C/grown", "longer"); },
+         uoFailed},
+        {"touched", [&] { write("C/touched", "contents"); },
+         [&] {
+             Box.SetTime("C/touched", {2024, 3, 1, 9, 5, 2});
+         },
+         uoFailed},
+        {"nowdir", [&] { write("C/nowdir"); },
+         replace("C/nowdir", [&] { Box.MakeDirectory("C/nowdir"); }), uoFailed},
+        {"Makefile", [&] { write("C/Makefile", "all:"); },
+         [&] {
+             Box.Remove("C/Makefile");
+             write("C/makefile", "all:");
+             Box.SetTime("C/makefile", {2024, 3, 1, 9, 5, 4});
+         },
+         uoFailed},
+        {"IMG_001023.jpeg", [&] { write("C/IMG_001023.jpeg", "fourteen bytes"); },
+         [&] {
+             Box.Remove("C/IMG_001023.jpeg");
+             write("C/IMG_002686.jpeg", "twenty-one bytes here");
+         },
+         uoFailed},
+        // Entries of another kind, with the listed size and time.
+        {"tolink", [&] { write("C/tolink", "fourteen bytes"); },
+         replace("C/tolink", [&] { fs::create_symlink("fourteen bytes", Box.Path("C/tolink")); }),
+         uoFailed},
+        {"topipe", [&] { write("C/topipe"); },
+         replace("C/topipe", [&] { ASSERT_EQ(mkfifo(Box.Path("C/topipe").c_str(), 0600), 0); }),
+         uoFailed},
+        {"wasalink", [&] { link("C/wasalink", "abc"); },
+         replace("C/wasalink", [&] { Box.Write("C/wasalink", "abc"); }), uoFailed},
+    };
+    for (const auto& each : cases) {
+        each.Before();
+        List.Insert(DriveC, "C:\\", DosNameOf(each.Name).Text(), NewFile);
+    }
     Stamp();
+    TOutcomes outcomes;
+    for (const auto& each : cases) {
+        each.After();
+        outcomes.push_back(each.Outcome);
+    }
 
-    write("C/grown", "longer");
-    Box.SetTime("C/touched", {2024, 3, 1, 9, 5, 2});
-    Box.Remove("C/nowdir");
-    Box.MakeDirectory("C/nowdir");
-    Box.Remove("C/Makefile");
-    write("C/makefile", "all:");
-    Box.SetTime("C/makefile", {2024, 3, 1, 9, 5, 4});
-    Box.Remove("C/IMG_001023.jpeg");
-    write("C/IMG_002686.jpeg", "twenty-one bytes here");
-
-    EXPECT_THAT(Undo(), ElementsAre(uoDeleted, uoFailed, uoFailed, uoFailed, uoFailed, uoFailed));
+    EXPECT_EQ(Undo(), outcomes);
     EXPECT_THAT(Errors, Each(errFileChanged));
-    EXPECT_THAT(Box.List("C"),
-                ElementsAre("IMG_002686.jpeg", "grown", "makefile", "nowdir", "touched"));
+    EXPECT_THAT(Box.List("C"), ElementsAre("IMG_002686.jpeg", "grown", "makefile", "nowdir",
+                                           "tolink", "topipe", "touched", "wasalink"));
 }
 
 TEST_F(UndoRun, APathThatWasCutInItsFileDoesNotPassForAShorterOne) {
