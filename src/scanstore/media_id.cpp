@@ -84,6 +84,19 @@ void ReadVolumeLabel(TMediaIdRec& id, int drive) {
     }
 }
 
+TMediaIdRec ReadScanIdentity(int drive, Byte driveType) {
+    TMediaIdRec id;
+    if (driveType == dtFloppy) {
+        SetLogicalDrive(drive);
+    }
+    if (driveType == dtFloppy || driveType == dtHardDisk) {
+        ReadMediaId(id, drive);
+    } else if (driveType == dtCdRom) {
+        ReadVolumeLabel(id, drive);
+    }
+    return id;
+}
+
 void SetMediaId(const TMediaIdRec& id, int drive) {
     if (DriveReady(drive)) {
         TMediaIdBlock block = Encode(id);

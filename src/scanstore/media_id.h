@@ -24,6 +24,10 @@ void ReadMediaId(TMediaIdRec& id, int drive);
 /// Reads only the label in the root, for a CD-ROM; the rest says that there is nothing to know.
 void ReadVolumeLabel(TMediaIdRec& id, int drive);
 
+/// What a scan of the drive records of the medium in it: the whole identity of a floppy or a hard
+/// disk, only the label of a CD-ROM, and nothing of other drives.
+TMediaIdRec ReadScanIdentity(int drive, Byte driveType);
+
 /// Writes the identity into the boot sector.
 void SetMediaId(const TMediaIdRec& id, int drive);
 

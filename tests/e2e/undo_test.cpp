@@ -23,13 +23,18 @@ protected:
     }
 
     /// Loads that comparison and starts to undo it, without prompts, up to the first question.
-    static void StartUndo(TTmuxDriver& app, const char* question = "Proceed") {
+    static void StartUndo(TTmuxDriver& app, const char* question = ProceedQuestion) {
         app.Click("Comparisons").Click("Undo").Type("setup.kvu").Press(kbEnter);
         app.WaitFor("Undo file   SETUP.KVU")
             .Press(AltKey('T'))
             .Press(AltKey('U'))
             .WaitFor(question);
+        if (question == ProceedQuestion) {
+            EXPECT_THAT(app.Screen(), Not(Shows("Warning")));
+        }
     }
+
+    static constexpr const char* ProceedQuestion = "Proceed with deleting new files ?";
 
     /// Every path below a folder of the sandbox, with the contents of each plain file.
     std::map<std::string, std::string> Tree(const char* folder) const {
@@ -135,15 +140,68 @@ TEST_P(Undo, AsksFirstWhenTheOtherScanIsOfAnotherDrive) {
     SaveComparison(*app, "D: [Hard disk]");
 
     StartUndo(*app, "The two scans are of different disks:");
-    EXPECT_THAT(app->Screen(), Shows("C: first, D: second."));
+    EXPECT_THAT(app->Screen(), AllOf(Shows("Second scan : D: (no serial number or label)"),
+                                     Shows("In D: now   : D: "),
+                                     Shows("Everything on D: that the first scan lacks")));
     app->Press(kbEnter).WaitFor(Not(Shows("different disks")));
     EXPECT_THAT(app->Screen(), Not(Shows("Proceed")));
     EXPECT_EQ(Tree("D"), d);
 
-    app->Press(AltKey('U')).WaitFor("different disks").Press(AltKey('Y')).WaitFor("Proceed");
+    app->Press(AltKey('U')).WaitFor("different disks").Press(AltKey('Y')).WaitFor(ProceedQuestion);
     app->Press(AltKey('Y')).WaitFor("(finished)");
     EXPECT_EQ(Tree("C"), c);
     EXPECT_THAT(Box.List("D"), testing::IsEmpty());
+}
+
+TEST_P(Undo, AsksFirstWhenAnotherDiskIsInTheDrive) {
+    const std::string devices = "discover = no\nC = " + Box.Path("C").string() + "\n";
+    const struct {
+        const char* Before;
+        const char* After;
+        const char* Scanned;
+        const char* Now;
+    } cases[] = {
+        // Another stick at the same place, with a serial number of its own.
+        {"C.serial = 1111-2222\n", "C.serial = 3333-4444\n", "First scan  : C: 1111-2222 C ",
+         "In C: now   : C: 3333-4444 C "},
+        // Another directory of the same file system, which tells it by its label alone.
+        {"", "", "First scan  : C: ", " OTHER "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Now);
+        for (const char* old : {"C", "other", "Z/Quenmora.cat", "Z/SETUP.KVU"}) {
+            Box.Remove(old);
+        }
+        Box.Write("C/readme.txt", "mine");
+        Box.Write("Z/devices.conf", devices + each.Before);
+        auto app = Start();
+        TakeScan(*app, "Before");
+        EXPECT_EQ(app->Press(kbAltX).WaitForStatus(), 0);
+
+        const bool moved = std::string(each.After).empty();
+        if (moved) {
+            Box.Write("other/readme.txt", "another's");
+            Box.Write("other/own.doc", "another's");
+            Box.Write("Z/devices.conf", "discover = no\nC = " + Box.Path("other").string() + "\n");
+        } else {
+            Box.Write("C/own.doc", "another's");
+            Box.Write("Z/devices.conf", devices + each.After);
+        }
+        const auto before = Tree(moved ? "other" : "C");
+        app = Launch();
+        SaveComparison(*app);
+        StartUndo(*app, "The disk in C: is not the one scanned:");
+        EXPECT_THAT(app->Screen(), AllOf(Shows(each.Scanned), Shows(each.Now)));
+        app->Press(kbEnter).WaitFor(Not(Shows("Warning")));
+        EXPECT_THAT(app->Screen(), Not(Shows("Proceed")));
+        EXPECT_EQ(Tree(moved ? "other" : "C"), before);
+
+        // What the user agrees to still goes.
+        app->Press(AltKey('U')).WaitFor("Warning").Press(AltKey('Y')).WaitFor(ProceedQuestion);
+        app->Press(AltKey('Y')).WaitFor("(finished)");
+        EXPECT_FALSE(Box.Exists(moved ? "other/own.doc" : "C/own.doc"));
+        app->HangUp();
+    }
 }
 
 TEST_P(Undo, ADriveThatIsNotReadyCanBeGivenUpOrTriedAgain) {

@@ -88,16 +88,8 @@ void TScanDiskDialog::AddLine(int row, std::string format, std::function<TFormat
 
 bool TScanDiskDialog::PrepareDrive() {
     InOutRes = errNone;
-    MediaId = {};
     DriveType = GetDriveType(Drive);
-    if (DriveType == dtFloppy) {
-        SetLogicalDrive(Drive);
-    }
-    if (DriveType == dtFloppy || DriveType == dtHardDisk) {
-        ReadMediaId(MediaId, Drive);
-    } else if (DriveType == dtCdRom) {
-        ReadVolumeLabel(MediaId, Drive);
-    }
+    MediaId = ReadScanIdentity(Drive, DriveType);
     int error = IOResult();
 
     Builder.reset();

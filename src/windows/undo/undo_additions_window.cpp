@@ -19,6 +19,7 @@
 #include "shell/controls/select_field.h"
 #include "windows/compare/comparison_file.h"
 #include "windows/compare/comparison_window.h"
+#include "windows/undo/disk_doubt.h"
 #include "windows/undo/summary_views.h"
 #include "windows/undo/undo_progress_dialog.h"
 #include "windows/undo/undo_report.h"
@@ -30,28 +31,41 @@ namespace {
 constexpr int MaxFileLine = 79;
 constexpr std::uint32_t ReportToPrinter = 1;
 
-/// True when the two scans may be of different disks: their letters differ, or both recorded a
-/// serial number and those differ.
-bool AreOfOtherDisks(const TScanHeaderRec& first, const TScanHeaderRec& second) {
-    return first.Drive != second.Drive ||
-           (first.Serial != 0 && second.Serial != 0 && first.Serial != second.Serial);
+/// "C: 1A2B-3C4D WORK": what tells one disk from another, as far as it is known.
+std::string DiskText(Byte drive, Longint serial, std::string_view label) {
+    std::string text = std::string(1, DriveLetter(drive)) + ':';
+    const std::string known = KnownLabel(label);
+    if (serial == 0 && known.empty()) {
+        return text + " (no serial number or label)";
+    }
+    if (serial != 0) {
+        text += " " + FormatSerial(serial);
+    }
+    return known.empty() ? text : text + " " + known;
 }
 
-/// Asks whether to go on all the same. No is the answer that Enter gives.
-bool AgreeToUndoOnOtherDisk(const TScanHeaderRec& first, const TScanHeaderRec& second) {
-    const bool bySerial = first.Drive == second.Drive;
-    const auto disk = [&](const TScanHeaderRec& header) {
-        const std::string letter = std::string(1, DriveLetter(header.Drive)) + ':';
-        return bySerial ? letter + " " + FormatSerial(header.Serial) : letter;
+/// Names what was scanned and what is in the drive now, and asks whether to go on all the same.
+/// No is the answer that Enter gives.
+bool AgreeToUndoOnOtherDisk(const TDifferenceList& list, const TDiskDoubt& doubt) {
+    const std::string drive = std::string(1, DriveLetter(list.Second.Drive)) + ':';
+    const auto scan = [](const TScanHeaderRec& header) {
+        return DiskText(header.Drive, header.Serial, header.Label);
     };
-    TDialog box({0, 0, 60, 11}, "Warning", hcMessageBox);
-    box.Add<TStaticText>({3, 2, 57, 7},
-                         "\3The two scans are of different disks:\r\3" + disk(first) + " first, " +
-                             disk(second) +
-                             " second.\r\3Everything on the second that the "
-                             "first lacks\r\3will be deleted. Proceed all the same ?");
-    box.Add<TButton>({18, 8, 28, 10}, "~Y~es", cmYes).WithHelp(hcYesButton);
-    box.Add<TButton>({30, 8, 40, 10}, "~N~o", cmNo, bfDefault).WithHelp(hcNoButton).Select();
+    std::string text = doubt.ScansDiffer ? "\3The two scans are of different disks:"
+                                         : "\3The disk in " + drive + " is not the one scanned:";
+    text += "\r      First scan  : " + scan(list.First);
+    text += "\r      Second scan : " + scan(list.Second);
+    if (doubt.Present) {
+        text += "\r      In " + drive + " now   : " +
+                DiskText(list.Second.Drive, doubt.Present->Serial, doubt.Present->VolumeLabel);
+    }
+    text += "\r\3Everything on " + drive +
+            " that the first scan lacks\r\3will be deleted. Proceed all the same ?";
+
+    TDialog box({0, 0, 60, 13}, "Warning", hcMessageBox);
+    box.Add<TStaticText>({3, 2, 57, 8}, text);
+    box.Add<TButton>({18, 9, 28, 11}, "~Y~es", cmYes).WithHelp(hcYesButton);
+    box.Add<TButton>({30, 9, 40, 11}, "~N~o", cmNo, bfDefault).WithHelp(hcNoButton).Select();
     return ExecuteDialog(box) == cmYes;
 }
 
@@ -159,8 +173,8 @@ void TUndoAdditionsWindow::Modify() {
 }
 
 void TUndoAdditionsWindow::ConfirmUndo() {
-    if (AreOfOtherDisks(List->First, List->Second) &&
-        !AgreeToUndoOnOtherDisk(List->First, List->Second)) {
+    if (const TDiskDoubt doubt = DoubtTheDisk(List->First, List->Second);
+        doubt && !AgreeToUndoOnOtherDisk(*List, doubt)) {
         return;
     }
     if (MessageBoxSized(44, 9, "\3Proceed with deleting new files ?",

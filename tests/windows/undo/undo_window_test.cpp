@@ -20,6 +20,7 @@ class UndoWindow : public TProgramTest {
 protected:
     UndoWindow() {
         Box.AddPrinter(1);
+        Box.Configure("C.serial = 1A2B-3C4D\nC.label = WORK");
         List.First = {.Drive = DriveC,
                       .DriveType = dtHardDisk,
                       .ScanTime = PackTime({2024, 3, 1, 9, 5, 0}),
@@ -161,37 +162,80 @@ TEST_F(UndoWindow, NothingIsDeletedUnderTheStopQuestionOrTheHelp) {
     EXPECT_EQ(Box.List("C").size(), left);
 }
 
-TEST_F(UndoWindow, AsksFirstWhenTheScansAreOfDifferentDisks) {
+TEST_F(UndoWindow, AsksFirstWhenTheDiskIsNotTheOneScanned) {
+    // In the drives now: C: 1A2B-3C4D WORK and D: 5E6F-7A8B DATA.
     Box.AddDrive('D');
-    const struct {
+    Box.Configure("D.serial = 5E6F-7A8B\nD.label = DATA");
+    struct TDisk {
         Byte Drive;
         Longint Serial;
+        const char* Label;
+    };
+    // What Scan to Disk records of the drive.
+    const TDisk unknown = {DriveC, 0, ""};
+    const char* const unasked = nullptr;
+    const struct {
+        TDisk First;
+        TDisk Second;
+        const char* Heading;
         const char* Disks;
     } cases[] = {
-        {4, 0x1A2B3C4D, "C: first, D: second."},
-        {4, 0, "C: first, D: second."},
-        {DriveC, 0x5E6F7A8B, "C: 1A2B-3C4D first, C: 5E6F-7A8B second."},
+        {{DriveC, 0x1A2B3C4D, "WORK"},
+         {4, 0x5E6F7A8B, "DATA"},
+         "The two scans are of different disks:",
+         "In D: now   : D: 5E6F-7A8B DATA"},
+        {{DriveC, 0x1A2B3C4D, "WORK"},
+         {DriveC, 0x5E6F7A8B, "WORK"},
+         "The two scans are of different disks:",
+         "Second scan : C: 5E6F-7A8B WORK"},
+        {{DriveC, 0x33334444, "WORK"},
+         unknown,
+         "The disk in C: is not the one scanned:",
+         "First scan  : C: 3333-4444 WORK"},
+        {{DriveC, 0x1A2B3C4D, "OTHER"},
+         unknown,
+         "The disk in C: is not the one scanned:",
+         "In C: now   : C: 1A2B-3C4D WORK"},
+        {{DriveC, 0, "OTHER"},
+         unknown,
+         "The disk in C: is not the one scanned:",
+         "First scan  : C: OTHER"},
+        {{DriveC, 0, "    N/A    "},
+         {DriveC, 0x33334444, ""},
+         "The disk in C: is not the one scanned:",
+         "Second scan : C: 3333-4444"},
+        {{DriveC, 0x1A2B3C4D, "WORK"}, unknown, unasked, nullptr},
+        {{DriveC, 0x1A2B3C4D, "WORK       "}, unknown, unasked, nullptr},
+        {{DriveC, 0, "WORK"}, {DriveC, 0x1A2B3C4D, "WORK"}, unasked, nullptr},
+        {{DriveC, 0, "    N/A    "}, unknown, unasked, nullptr},
     };
-    const TScanHeaderRec first = List.First;
+    const TScanHeaderRec header = List.First;
+    const auto scanOf = [&](const TDisk& disk) {
+        TScanHeaderRec scan = header;
+        scan.Drive = disk.Drive;
+        scan.Serial = disk.Serial;
+        scan.Label = disk.Label;
+        return scan;
+    };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.Disks);
+        SCOPED_TRACE(&each - cases);
         List = TDifferenceList();
-        List.First = List.Second = first;
-        List.Second.Drive = each.Drive;
-        List.Second.Serial = each.Serial;
-        const std::string file = std::string(1, DriveLetter(each.Drive)) + "/NEW";
-        AddFiles({"NEW"}, each.Drive);
+        List.First = scanOf(each.First);
+        List.Second = scanOf(each.Second);
+        const std::string file = std::string(1, DriveLetter(each.Second.Drive)) + "/NEW";
+        AddFiles({"NEW"}, each.Second.Drive);
 
         Open().Press(AltKey('T')).Press(AltKey('U'));
+        if (each.Heading != unasked) {
+            EXPECT_THAT(Screen(), AllOf(Shows(each.Heading), Shows(each.Disks),
+                                        Shows("will be deleted. Proceed all the same ?")));
+            App().Press(kbEnter);
+            EXPECT_THAT(Screen(), AllOf(Not(Shows("Warning")), Not(Shows("Proceed"))));
+            EXPECT_TRUE(Box.Exists(file));
+            App().Press(AltKey('U')).Press(AltKey('Y'));
+        }
         EXPECT_THAT(Screen(),
-                    AllOf(Shows("The two scans are of different disks:"), Shows(each.Disks),
-                          Shows("will be deleted. Proceed all the same ?")));
-        App().Press(kbEnter);
-        EXPECT_THAT(Screen(), AllOf(Not(Shows("different disks")), Not(Shows("Proceed"))));
-        EXPECT_TRUE(Box.Exists(file));
-
-        App().Press(AltKey('U')).Press(AltKey('Y'));
-        EXPECT_THAT(Screen(), Shows("Proceed with deleting new files ?"));
+                    AllOf(Shows("Proceed with deleting new files ?"), Not(Shows("Warning"))));
         App().Press(AltKey('Y'));
         EXPECT_THAT(Screen(), Shows("(finished)"));
         EXPECT_FALSE(Box.Exists(file));
