@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 namespace tavrolin {
 namespace {
 
@@ -126,6 +128,40 @@ TEST_P(Undo, DeletesAFileOnlyAsTheComparisonSawIt) {
     app->WaitFor(AllOf(Shows("Unable to erase: ("), Shows("C:\\PHOTOS"))).Click("Skip");
     app->WaitFor("(finished)");
     EXPECT_EQ(Tree("C"), after);
+}
+
+TEST_P(Undo, SparesAnEntryOfAnotherKindThatTookAFilesPlace) {
+    const DateTime then = {2024, 3, 1, 9, 5, 0};
+    Box.Write("C/readme.txt", "old");
+    const auto app = Start();
+    TakeScan(*app, "Before");
+    for (const auto& [file, contents] : {std::pair{"C/notes.txt", "fourteen bytes"},
+                                         {"C/empty.log", ""},
+                                         {"C/added.txt", "added"}}) {
+        Box.Write(file, contents);
+        Box.SetTime(file, then);
+    }
+    SaveComparison(*app);
+
+    // A link whose target path is as long as the file was, and a pipe for the empty file.
+    Box.Remove("C/notes.txt");
+    fs::create_symlink("../outside/14c", Box.Path("C/notes.txt"));
+    Box.Remove("C/empty.log");
+    ASSERT_EQ(mkfifo(Box.Path("C/empty.log").c_str(), 0600), 0);
+    for (const char* file : {"C/notes.txt", "C/empty.log"}) {
+        Box.SetTime(file, then);
+    }
+
+    StartUndo(*app);
+    app->Press(AltKey('Y'));
+    for (const char* path : {"C:\\EMPTY.LOG", "C:\\NOTES.TXT"}) {
+        app->WaitFor(AllOf(Shows("Unable to erase: (Changed since the comparison)"), Shows(path)));
+        app->Click("Skip").WaitFor(Not(Shows(path)));
+    }
+    app->WaitFor("(finished)");
+    EXPECT_THAT(Box.List("C"), testing::ElementsAre("empty.log", "notes.txt", "readme.txt"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Box.Path("C/notes.txt"))));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Box.Path("C/empty.log"))));
 }
 
 TEST_P(Undo, AsksFirstWhenTheOtherScanIsOfAnotherDrive) {
