@@ -193,6 +193,11 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
          [&] { return ScreenSaver->Config.RedrawInterval == 2s; }},
         {"moves 100 s apart", at(SaverAt + 1, "\x10\x27\0\0"s),
          [&] { return ScreenSaver->Config.RedrawInterval == 100s; }},
+        {"a delay of 1 hundredth", at(SaverAt, "\1\xC8\0\0\0\1\0\0\0"s),
+         [&] {
+             App().Wait(1s).Press(kbEsc).Wait(500ms).Press(kbAltX);
+             return ExitStatus == 0;
+         }},
         {"a delay of 120.5 s", at(SaverAt + 5, "\x12\x2F\0\0"s),
          [&] { return ScreenSaver->Config.Delay == THundredths(12050); }},
         {"a delay of 1,000,000 s", at(SaverAt + 5, "\0\xE1\xF5\5"s),
