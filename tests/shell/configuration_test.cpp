@@ -118,6 +118,13 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
     const auto cut = [](std::size_t from, std::size_t to, std::string bytes) -> TForge {
         return [=](std::string& forged) { forged.replace(from, to - from, bytes); };
     };
+    const auto menuFits = [this] {
+        const TScreenShot menu = App().Click("File").Screen();
+        App().Press(kbEsc);
+        const auto entry = menu.Find("1. ");
+        return entry && menu.Rows({entry->X, entry->Y, menu.Size().X, entry->Y + 1})[0].find("│") !=
+                            std::string::npos;
+    };
     const auto menuShows = [this](std::initializer_list<const char*> shown, const char* hidden) {
         const TScreenShot menu = App().Click("File").Screen();
         App().Press(kbEsc);
@@ -168,6 +175,16 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
          }},
         {"texts of 9 characters", at(tail + 1, "\x09"),
          [&] { return menuShows({"1. TOO SHORT"}, "OTHER.KVU"); }},
+        {"texts of 255 characters",
+         [&](std::string& forged) {
+             at(tail + 1, "\xFF")(forged);
+             std::string dir = "C:\\";
+             for (int level = 0; level < 14; ++level) {
+                 dir += "LONG\\";
+             }
+             cut(entries + 2, entries + 6, static_cast<char>(dir.size()) + dir)(forged);
+         },
+         [&] { return menuShows({"OTHER.KVU"}, "3.") && menuFits(); }},
         {"entries after another item", at(tail + 2, "\2\0"s),
          [&] { return menuShows({"1. C:\\OTHER.KVU"}, "3.") && Save() == file; }},
         {"entries on other commands", at(tail + 4, "\x0F\x27"), [&] { return Save() == file; }},
