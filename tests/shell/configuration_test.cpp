@@ -230,7 +230,10 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
         {"buttons 2", at(SettingsAt + 324, "\2"), [] { return MouseReverse; }},
         {"double click 2", at(SettingsAt + 325, "\2\0"s), [] { return DoubleDelay == 2; }},
         {"mode 300", at(SettingsAt + 327, "\x2C\1"),
-         [] { return Settings.WideMode == 300 && CommandEnabled(cmToggleWideMode); }},
+         [&] {
+             return Menu("Options", "Toggle").Screen().Size().X == 80 && Settings.WideMode == 0;
+         }},
+        {"mode 150", at(SettingsAt + 327, "\x96"), [] { return Settings.WideMode == 0; }},
     };
     for (const auto& odd : cases) {
         std::string forged = file;
