@@ -12,6 +12,7 @@
 #include "shell/options/colors.h"
 #include "shell/options/column_mode_dialog.h"
 #include "shell/options/data_dir_dialog.h"
+#include "shell/options/mouse_dialog.h"
 #include "shell/options/screen_saver.h"
 #include "shell/printing/printer_set.h"
 #include "windows/compare/recent_comparison.h"
@@ -85,6 +86,11 @@ void MendSettings(TSettingsRec& settings) {
     // The mode is set by its low byte, and the dialog could neither show nor test a larger number.
     if (settings.WideMode > HighestWideMode) {
         settings.WideMode = 0;
+    }
+    // Below the dialog's scale a double click is beyond a hand, and 0 makes it impossible; above
+    // it, clicks that are seconds or hours apart make one. The scale could not show either.
+    if (settings.DoubleDelay < ShortestDoubleDelay || settings.DoubleDelay > LongestDoubleDelay) {
+        settings.DoubleDelay = StandardDoubleDelay;
     }
 }
 

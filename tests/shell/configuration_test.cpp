@@ -228,7 +228,9 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
         {"a pattern", at(SettingsAt, "\5C:\\S*"), [] { return true; }, "Z:\\"},
         {"one that overruns its field", at(SettingsAt, "\x44"), [] { return true; }, "Z:\\"},
         {"buttons 2", at(SettingsAt + 324, "\2"), [] { return MouseReverse; }},
-        {"double click 2", at(SettingsAt + 325, "\2\0"s), [] { return DoubleDelay == 2; }},
+        {"double click 2", at(SettingsAt + 325, "\2\0"s), [] { return DoubleDelay == 8; }},
+        {"a double click of an hour", at(SettingsAt + 325, "\xFF\xFF"),
+         [] { return DoubleDelay == 8; }},
         {"mode 300", at(SettingsAt + 327, "\x2C\1"),
          [&] {
              return Menu("Options", "Toggle").Screen().Size().X == 80 && Settings.WideMode == 0;
