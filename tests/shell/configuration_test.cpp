@@ -157,6 +157,9 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
          [] { return PrinterSet.Destination == dnPrinter; }},
         {"a limit below the count", at(printers + 2, "\0\0"s),
          [] { return PrinterSet.Count() == 2 && !PrinterSet.HasRoom(); }},
+        {"no printers and no room for one", cut(printers, recent - 1, "\0\0\0\0\0\0"s),
+         [] { return PrinterSet.Count() == 0 && PrinterSet.HasRoom(); }},
+        {"printers alike refused", at(recent - 1, "\0"s), [] { return PrinterSet.Duplicates; }},
         {"six printers",
          [&](std::string& forged) {
              forged.insert(recent - 1, epsonObject + epsonObject + epsonObject + epsonObject);
