@@ -10,7 +10,9 @@
 #include "scanstore/messages.h"
 #include "scanstore/settings.h"
 #include "shell/options/colors.h"
+#include "shell/options/column_mode_dialog.h"
 #include "shell/options/data_dir_dialog.h"
+#include "shell/options/mouse_dialog.h"
 #include "shell/options/screen_saver.h"
 #include "shell/printing/printer_set.h"
 #include "windows/compare/recent_comparison.h"
@@ -75,6 +77,23 @@ void WriteParts(TStream& stream) {
     WriteSettings(stream, Settings);
 }
 
+/// What the program would go wrong by falls back to what a new installation has.
+void MendSettings(TSettingsRec& settings) {
+    // Every file of the program is found through the data directory: it must be a whole path.
+    if (!IsDataDirName(settings.DataDir)) {
+        settings.DataDir = ProgramDir;
+    }
+    // The mode is set by its low byte, and the dialog could neither show nor test a larger number.
+    if (settings.WideMode > HighestWideMode) {
+        settings.WideMode = 0;
+    }
+    // Below the dialog's scale a double click is beyond a hand, and 0 makes it impossible; above
+    // it, clicks that are seconds or hours apart make one. The scale could not show either.
+    if (settings.DoubleDelay < ShortestDoubleDelay || settings.DoubleDelay > LongestDoubleDelay) {
+        settings.DoubleDelay = StandardDoubleDelay;
+    }
+}
+
 /// Each part but the last is in force as soon as it is read.
 TSettingsRec ReadParts(TStream& stream) {
     ReadFileHeader(stream, Version, Signature);
@@ -83,10 +102,7 @@ TSettingsRec ReadParts(TStream& stream) {
     LoadScanViewDefaults(stream);
     ScreenSaver->LoadConfig(stream);
     TSettingsRec settings = ReadSettings(stream);
-    // Every file of the program is found through the data directory: it must be a whole path.
-    if (!IsDataDirName(settings.DataDir)) {
-        settings.DataDir = ProgramDir;
-    }
+    MendSettings(settings);
     if (stream.GetPos() != stream.GetSize()) {
         stream.MarkCorrupt();
     }

@@ -118,6 +118,13 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
     const auto cut = [](std::size_t from, std::size_t to, std::string bytes) -> TForge {
         return [=](std::string& forged) { forged.replace(from, to - from, bytes); };
     };
+    const auto menuFits = [this] {
+        const TScreenShot menu = App().Click("File").Screen();
+        App().Press(kbEsc);
+        const auto entry = menu.Find("1. ");
+        return entry && menu.Rows({entry->X, entry->Y, menu.Size().X, entry->Y + 1})[0].find("│") !=
+                            std::string::npos;
+    };
     const auto menuShows = [this](std::initializer_list<const char*> shown, const char* hidden) {
         const TScreenShot menu = App().Click("File").Screen();
         App().Press(kbEsc);
@@ -150,6 +157,9 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
          [] { return PrinterSet.Destination == dnPrinter; }},
         {"a limit below the count", at(printers + 2, "\0\0"s),
          [] { return PrinterSet.Count() == 2 && !PrinterSet.HasRoom(); }},
+        {"no printers and no room for one", cut(printers, recent - 1, "\0\0\0\0\0\0"s),
+         [] { return PrinterSet.Count() == 0 && PrinterSet.HasRoom(); }},
+        {"printers alike refused", at(recent - 1, "\0"s), [] { return PrinterSet.Duplicates; }},
         {"six printers",
          [&](std::string& forged) {
              forged.insert(recent - 1, epsonObject + epsonObject + epsonObject + epsonObject);
@@ -168,6 +178,16 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
          }},
         {"texts of 9 characters", at(tail + 1, "\x09"),
          [&] { return menuShows({"1. TOO SHORT"}, "OTHER.KVU"); }},
+        {"texts of 255 characters",
+         [&](std::string& forged) {
+             at(tail + 1, "\xFF")(forged);
+             std::string dir = "C:\\";
+             for (int level = 0; level < 14; ++level) {
+                 dir += "LONG\\";
+             }
+             cut(entries + 2, entries + 6, static_cast<char>(dir.size()) + dir)(forged);
+         },
+         [&] { return menuShows({"OTHER.KVU"}, "3.") && menuFits(); }},
         {"entries after another item", at(tail + 2, "\2\0"s),
          [&] { return menuShows({"1. C:\\OTHER.KVU"}, "3.") && Save() == file; }},
         {"entries on other commands", at(tail + 4, "\x0F\x27"), [&] { return Save() == file; }},
@@ -193,6 +213,11 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
          [&] { return ScreenSaver->Config.RedrawInterval == 2s; }},
         {"moves 100 s apart", at(SaverAt + 1, "\x10\x27\0\0"s),
          [&] { return ScreenSaver->Config.RedrawInterval == 100s; }},
+        {"a delay of 1 hundredth", at(SaverAt, "\1\xC8\0\0\0\1\0\0\0"s),
+         [&] {
+             App().Wait(1s).Press(kbEsc).Wait(500ms).Press(kbAltX);
+             return ExitStatus == 0;
+         }},
         {"a delay of 120.5 s", at(SaverAt + 5, "\x12\x2F\0\0"s),
          [&] { return ScreenSaver->Config.Delay == THundredths(12050); }},
         {"a delay of 1,000,000 s", at(SaverAt + 5, "\0\xE1\xF5\5"s),
@@ -206,9 +231,14 @@ TEST_F(Configuration, AnOddValueFallsBackAloneAndTheRestOfTheFileIsTaken) {
         {"a pattern", at(SettingsAt, "\5C:\\S*"), [] { return true; }, "Z:\\"},
         {"one that overruns its field", at(SettingsAt, "\x44"), [] { return true; }, "Z:\\"},
         {"buttons 2", at(SettingsAt + 324, "\2"), [] { return MouseReverse; }},
-        {"double click 2", at(SettingsAt + 325, "\2\0"s), [] { return DoubleDelay == 2; }},
+        {"double click 2", at(SettingsAt + 325, "\2\0"s), [] { return DoubleDelay == 8; }},
+        {"a double click of an hour", at(SettingsAt + 325, "\xFF\xFF"),
+         [] { return DoubleDelay == 8; }},
         {"mode 300", at(SettingsAt + 327, "\x2C\1"),
-         [] { return Settings.WideMode == 300 && CommandEnabled(cmToggleWideMode); }},
+         [&] {
+             return Menu("Options", "Toggle").Screen().Size().X == 80 && Settings.WideMode == 0;
+         }},
+        {"mode 150", at(SettingsAt + 327, "\x96"), [] { return Settings.WideMode == 0; }},
     };
     for (const auto& odd : cases) {
         std::string forged = file;

@@ -8,7 +8,6 @@
 namespace tavrolin {
 namespace {
 
-const Word DefaultDoubleDelay = DoubleDelay;
 constexpr int ButtonsInUse = 2;
 
 int HideCount = 0;
@@ -74,7 +73,7 @@ void ResetMouse() {
     ButtonCount = 0;
     MouseWhere = {};
     MouseReverse = false;
-    DoubleDelay = DefaultDoubleDelay;
+    DoubleDelay = StandardDoubleDelay;
     SoftCursor = false;
 }
 

@@ -15,7 +15,8 @@ inline TPoint MouseWhere;
 inline bool MouseReverse = false;
 
 /// The longest pause within a double click, in timer ticks of 1/18.2 s.
-inline Word DoubleDelay = 8;
+inline constexpr Word StandardDoubleDelay = 8;
+inline Word DoubleDelay = StandardDoubleDelay;
 
 /// True while the program draws the pointer itself, by inverting the cell under the mouse.
 inline bool SoftCursor = false;

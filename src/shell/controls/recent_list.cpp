@@ -17,6 +17,14 @@ namespace {
 constexpr Word AnchorCmd = cmQuit;
 constexpr Word FirstCmd = cmReopenRecent;
 constexpr int NoAnchorStop = 1015;
+constexpr int NarrowestScreen = 80;
+
+/// True when an entry with a text this long leaves the menu within every screen.
+bool FitsMenu(int textLength) {
+    TMenuItem entry = NewItem("~1~. ", FirstCmd, hcRecentEntry);
+    entry.Suffix.assign(textLength, ' ');
+    return TMenuBox::SizeFor({entry}).X <= NarrowestScreen;
+}
 
 /// The menu that holds the anchor, cut off behind it.
 TMenu& ClearAfterAnchor() {
@@ -106,7 +114,7 @@ void TRecentList::Load(TStream& stream, const TItemReader& readItem) {
     stream.ReadWord();
     if (stream.Ok()) {
         Most = most >= 1 && most <= MaxItems ? most : MaxItems;
-        TextLength = textLength;
+        TextLength = FitsMenu(textLength) ? textLength : DefaultTextLength;
         if (std::ssize(items) > Most) {
             items.resize(Most);
         }

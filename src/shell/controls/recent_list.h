@@ -45,16 +45,19 @@ public:
     void Store(TStream& stream) const;
 
     /// Takes the stored list in place of this one, unless the stream fails or holds no list. A
-    /// stored length of list and of text is kept; the entries always follow Exit, on the commands
-    /// from cmReopenRecent.
+    /// stored length of list from 1 to MaxItems is kept, and one of text while the File menu stays
+    /// within 80 columns; others fall back to the program's own. The entries always follow Exit,
+    /// on the commands from cmReopenRecent.
     void Load(TStream& stream, const TItemReader& readItem);
 
 private:
     void UpdateMenu() const;
 
+    static constexpr int DefaultTextLength = 19;
+
     std::vector<std::shared_ptr<const TRecentItem>> Items;
     int Most = MaxItems;
-    int TextLength = 19; ///< asked of each item for its entry
+    int TextLength = DefaultTextLength; ///< asked of each item for its entry
 };
 
 inline TRecentList RecentList;

@@ -115,10 +115,12 @@ void TScreenSaver::LoadConfig(TStream& stream) {
     const THundredths interval(stream.ReadLongint());
     const THundredths delay(stream.ReadLongint());
     if (stream.Ok()) {
-        // Without a pause the saver would redraw, or come back, at every turn of the event loop.
+        // Without a pause the saver would redraw at every turn of the event loop. A delay shorter
+        // than the dialog's least would bring it back before the next key, which it swallows too,
+        // so that no key at all could reach the program.
         const TSaverOptions defaults;
         Config = {active != 0, interval > THundredths::zero() ? interval : defaults.RedrawInterval,
-                  delay > THundredths::zero() ? delay : defaults.Delay};
+                  delay >= TSaverOptions::ShortestDelay ? delay : defaults.Delay};
     }
 }
 

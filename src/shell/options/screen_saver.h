@@ -10,6 +10,7 @@ using THundredths = std::chrono::duration<Longint, std::centi>;
 struct TSaverOptions {
     /// The most seconds of delay, and hundredths between moves; the least is 1.
     static constexpr int Longest = 9999;
+    static constexpr std::chrono::seconds ShortestDelay{1};
 
     bool Active = true;
     THundredths RedrawInterval{200};
@@ -34,7 +35,8 @@ public:
     void Wake(TEvent& event);
 
     void StoreConfig(TStream& stream) const;
-    /// Changes nothing when the stream fails. A time that is not above 0 falls back to its default.
+    /// Changes nothing when the stream fails. A time between moves that is not above 0, and a delay
+    /// below ShortestDelay, fall back to their defaults.
     void LoadConfig(TStream& stream);
 
     void Draw(TCanvas& canvas) const override;

@@ -60,10 +60,16 @@ TPrinterSet::TPrinterSet(TStream& stream, const THead& head)
         }
     }
     SetLimit(head.Limit);
+    // Without room for one printer nothing could ever be printed.
+    if (Count() == 0 && !HasRoom()) {
+        SetLimit(MaxPrinters);
+    }
     if (head.Destination <= dnCodedFile) {
         Destination = static_cast<TDestination>(head.Destination);
     }
-    Duplicates = stream.ReadByte() != 0;
+    // A set that refused a printer like one it holds would lose a printer just added, unseen.
+    stream.ReadByte();
+    Duplicates = true;
 }
 
 void TPrinterSet::Store(TStream& stream) const {

@@ -18,7 +18,8 @@ public:
     /// The two printers of a new installation, with neither selected.
     TPrinterSet();
     /// Fails the stream only where it cannot be read on. A selection or destination out of range
-    /// becomes none or the printer; absent printers, and those beyond five, are left out.
+    /// becomes none or the printer; absent printers, and those beyond five, are left out. A set
+    /// without printers always has room for five, and any set keeps printers alike.
     explicit TPrinterSet(TStream& stream);
     void Store(TStream& stream) const;
 
