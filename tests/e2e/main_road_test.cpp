@@ -37,6 +37,33 @@ TEST_P(MainRoad, FromAnEmptyFolderToTheFilesOfAScan) {
     app->WaitFor("Thank you for using Tavrolin.").ExpectTerminalAsFound();
 }
 
+TEST_P(MainRoad, AnInstallationUndoneAsTheReadmeTellsIt) {
+    Box.Write("C/readme.txt", "hello");
+    Box.Remove("Z/devices.conf");
+    const auto app = Launch({.Environment = {"HOME=" + Box.Path("C").string()}});
+    app->WaitFor("Missing Catalogue Warning").Press(kbEnter).WaitFor("F2 New");
+    TakeScan(*app, "Before");
+
+    Box.Write("C/app/bin/tool", "installed");
+    Box.Write("C/app/share/manual.txt", "installed");
+    Box.Write("C/mine.txt", "to keep");
+    app->Press(kbF7).Click("Scan to Disk");
+    app->Click("Select»").Choose("Before").WaitFor(Shows("First Scan :"));
+    app->Click({"Select»", 1}).WaitFor("Select Drive").Choose("C: [Hard disk]");
+    app->WaitFor(Not(Shows("Select Drive"))).Press(AltKey('S')).WaitFor("(Untitled)");
+    app->Click("C:\\MINE.TXT").Press(kbDel).WaitFor(Not(Shows("C:\\MINE.TXT")));
+    app->Press(AltKey('S')).Type("setup.kvu").Press(kbEnter).WaitFor("(SETUP.KVU)");
+    app->Press(kbAltF3).WaitFor(Not(Shows("Comparison Results")));
+
+    app->Click("Comparisons").Click("Undo").Type("setup.kvu").Press(kbEnter);
+    app->WaitFor("Undo file   SETUP.KVU").Press(AltKey('U'));
+    app->WaitFor("Proceed with deleting new files ?");
+    EXPECT_THAT(app->Screen(), Not(Shows("Warning")));
+    app->Press(AltKey('Y')).WaitFor("Do you want to delete:").Click("Yes (all)");
+    app->WaitFor("(finished)");
+    EXPECT_THAT(Box.List("C"), testing::ElementsAre("mine.txt", "readme.txt"));
+}
+
 TEST_P(MainRoad, ASecondCopyIsRefusedTheCatalogue) {
     const auto first = Start();
     first->Press(kbF2).WaitFor("Select Drive");
