@@ -171,43 +171,29 @@ TEST_F(UndoWindow, AsksFirstWhenTheDiskIsNotTheOneScanned) {
         Longint Serial;
         const char* Label;
     };
-    // What Scan to Disk records of the drive.
+    const TDisk work = {DriveC, 0x1A2B3C4D, "WORK"};
+    // What Scan to Disk records of the drive, and what a scan of a network drive does.
     const TDisk unknown = {DriveC, 0, ""};
+    const TDisk none = {DriveC, 0, "    N/A    "};
     const char* const unasked = nullptr;
+    const char* const otherScans = "The two scans are of different disks:";
+    const char* const otherDisk = "The disk in C: is not the one scanned:";
     const struct {
         TDisk First;
         TDisk Second;
         const char* Heading;
         const char* Disks;
     } cases[] = {
-        {{DriveC, 0x1A2B3C4D, "WORK"},
-         {4, 0x5E6F7A8B, "DATA"},
-         "The two scans are of different disks:",
-         "In D: now   : D: 5E6F-7A8B DATA"},
-        {{DriveC, 0x1A2B3C4D, "WORK"},
-         {DriveC, 0x5E6F7A8B, "WORK"},
-         "The two scans are of different disks:",
-         "Second scan : C: 5E6F-7A8B WORK"},
-        {{DriveC, 0x33334444, "WORK"},
-         unknown,
-         "The disk in C: is not the one scanned:",
-         "First scan  : C: 3333-4444 WORK"},
-        {{DriveC, 0x1A2B3C4D, "OTHER"},
-         unknown,
-         "The disk in C: is not the one scanned:",
-         "In C: now   : C: 1A2B-3C4D WORK"},
-        {{DriveC, 0, "OTHER"},
-         unknown,
-         "The disk in C: is not the one scanned:",
-         "First scan  : C: OTHER"},
-        {{DriveC, 0, "    N/A    "},
-         {DriveC, 0x33334444, ""},
-         "The disk in C: is not the one scanned:",
-         "Second scan : C: 3333-4444"},
-        {{DriveC, 0x1A2B3C4D, "WORK"}, unknown, unasked, nullptr},
+        {work, {4, 0x5E6F7A8B, "DATA"}, otherScans, "In D: now   : D: 5E6F-7A8B DATA"},
+        {work, {DriveC, 0x5E6F7A8B, "WORK"}, otherScans, "Second scan : C: 5E6F-7A8B WORK"},
+        {{DriveC, 0x33334444, "WORK"}, unknown, otherDisk, "First scan  : C: 3333-4444 WORK"},
+        {{DriveC, 0x1A2B3C4D, "OTHER"}, unknown, otherDisk, "In C: now   : C: 1A2B-3C4D WORK"},
+        {{DriveC, 0, "OTHER"}, unknown, otherDisk, "First scan  : C: OTHER"},
+        {none, {DriveC, 0x33334444, ""}, otherDisk, "Second scan : C: 3333-4444"},
+        {work, unknown, unasked, nullptr},
         {{DriveC, 0x1A2B3C4D, "WORK       "}, unknown, unasked, nullptr},
-        {{DriveC, 0, "WORK"}, {DriveC, 0x1A2B3C4D, "WORK"}, unasked, nullptr},
-        {{DriveC, 0, "    N/A    "}, unknown, unasked, nullptr},
+        {{DriveC, 0, "WORK"}, work, unasked, nullptr},
+        {none, unknown, unasked, nullptr},
     };
     const TScanHeaderRec header = List.First;
     const auto scanOf = [&](const TDisk& disk) {
